@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+// The loan formulas every calculator calls. Pure functions on doubles: no rounding, no state.
+// Periodic rates are plain fractions (annual percent / 1200 for monthly payments); the others
+// take the annual percent. Where no valid result exists they throw MathError; a year count
+// with a fraction throws ConversionError.
+
+// Number of monthly payments (not rounded) that repay `amount` with `payment`.
+double CalcNumberOfPayments(double annualPercent, double payment, double amount);
+
+// Level payment per period of `principal` over `n` periods at `periodicRate`.
+double CalcPayment(int n, double principal, double periodicRate);
+
+// Loan amount (present value) that `n` monthly payments repay, less the discounted final balance.
+double CalcLoanAmount(int n, double finalBalance, double annualPercent, double payment);
+
+// Annual percent rate that `n` payments of `payment` imply for `amount` less `points` (a fraction).
+double CalcInterestRate(int n, double amount, double points, double payment);
+
+// Principal repaid over `n` months from `balance`; stops once the balance is repaid.
+double CalcPrincipalPaid(int n, double balance, double annualPercent, double payment);
+
+// Total rent over whole `years`, rising by `increasePercent` each year.
+double CalcTotalRent(double rent, double increasePercent, double years);
+
+// Earnings above `amount` compounded yearly at `ratePercent` over whole `years`.
+double CalcInvestmentEarnings(double amount, double ratePercent, double years);
+
+// Value after `months` of `present` compounded by `frequency` ("Annually", "Quarterly",
+// "Monthly", "Daily") plus monthly deposits.
+double CalcFutureValue(std::string_view frequency, double present, double annualPercent, int months, double deposit);
+
+// Present value of `years` of monthly payments.
+double CalcPresentValue(double payment, double annualPercent, double years);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MessageSink;
+
+// The level payment the engine uses; the same formula, guards and result as CalcPayment.
+double MortgagePayment(int n, double principal, double periodicRate);
+
+// One row of a schedule. Amounts are dollars (whole cents inside the engine).
+struct TPayment {
+    int PaymentNumber = 0;
+    int Month = 0;  // 1 to 12; -1 in an undated schedule
+    int Year = 0;   // 0 in an undated schedule
+    double Principal = 0;
+    double Interest = 0;
+    double TotalPrincipal = 0;
+    double TotalInterest = 0;
+    double Prepayment = 0;  // extra principal actually applied on this payment
+    double Balance = 0;
+};
+
+// Nine texts of a row: payment number, month, year, then principal, interest, total principal,
+// total interest, prepayment and balance as fixed two-decimal numbers right-aligned in 12 characters.
+std::array<std::string, 9> FormatPaymentRow(const TPayment& row);
+
+// The amortization engine: a dated (or undated) month-by-month schedule with prepayments.
+// Money is kept in whole cents and the rate as the exact 4-decimal percent of its field, so
+// every recomputation from the recorded prepayments gives the same rows.
+class TMortgage {
+public:
+    static constexpr const char* PrepaymentMessage =
+        "Cannot calculate results of extra payments without new figures.\n"
+        "\n"
+        "Please use the edit boxes and radio buttons to\n"
+        "indicate the amount of your extra payments.";
+
+    TMortgage() = default;  // an empty schedule
+    TMortgage(int n, double principal, double annualRate, int periodsPerYear, int startMonth, int startYear);
+
+    // Starts a new schedule (dropping the old rows and prepayments) and computes it.
+    // annualRate is a fraction (0.0875 for 8.75 %). n < 1 gives an empty schedule.
+    void Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth, int startYear);
+    void Amortize();
+
+    // Prepayment operations. A payment number outside 1..n, a bad range or a negative amount
+    // shows PrepaymentMessage through the sink and changes nothing (the result is false).
+    bool SetPrepayment(int k, double amount);
+    bool SetPrepaymentRange(int first, int last, double amount);
+    bool SetPrepaymentsFrom(int first, double amount);
+    // Sets several prepayments at once and recomputes once; entries naming no payment are
+    // dropped with one message. Returns false when any entry was dropped.
+    bool SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);
+    void ClearPrepayments();
+
+    void setMessageSink(MessageSink* sink) { sink_ = sink; }
+
+    int NumberOfPayments() const { return n_; }
+    double Payment() const;  // the level payment rounded to cents
+    const std::vector<TPayment>& Payments() const { return rows_; }
+
+private:
+    // ... implementation members
+    int n_ = 0;
+    std::vector<TPayment> rows_;
+    MessageSink* sink_ = nullptr;
+};
