@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/PictureMask.h"
+
+// The value an entry field holds. Writing rounds to the field's mask, reading returns the rounded
+// value, so a calculation that reads a field back sees exactly what the user sees. Sheets hold
+// their fields as MaskedValues named after the on-screen control.
+class MaskedValue {
+public:
+    MaskedValue(const char* name, PictureMask mask) : name_(name), mask_(mask) {}
+
+    const char* name() const { return name_; }
+    PictureMask mask() const { return mask_; }
+    const MaskSpec& spec() const { return SpecOf(mask_); }
+    bool isCount() const { return spec().kind == ValueKind::Count; }
+
+    double value() const { return value_; }
+    operator double() const { return value_; }
+    // The whole number a count field holds (other masks: the value rounded to a whole number).
+    int toInt() const;
+
+    // Rounds to the mask and stores. A non-finite value throws MathError. A count field rounds
+    // to a whole number; it refuses (returns false, keeping its value) a number outside
+    // -32768..32767, and throws ConversionError for one beyond the range of an integer.
+    bool set(double value);
+    MaskedValue& operator=(double value) {
+        set(value);
+        return *this;
+    }
+    // Assigning one field to another copies the value (rounded to this field's mask), never the name.
+    MaskedValue(const MaskedValue&) = default;
+    MaskedValue& operator=(const MaskedValue& other) {
+        set(other.value_);
+        return *this;
+    }
+
+    // The text the field shows: "$1,234.56", "8.7500%", "28", "360", "94.19".
+    std::string text() const;
+    // Takes what the user typed: digits, one decimal point and a leading minus; "$", ",", "%"
+    // and blanks are ignored; empty text is 0. Throws ConversionError for anything else.
+    bool setText(std::string_view typed);
+
+private:
+    const char* name_;
+    PictureMask mask_;
+    double value_ = 0;
+};
