@@ -1,0 +1,1 @@
+// Quick calculator rules.
