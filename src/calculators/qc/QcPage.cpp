@@ -1,1 +1,139 @@
-// Quick calculator page.
+#include "calculators/qc/QcPage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/qc/QcCalculations.h"
+#include "core/MessageSink.h"
+#include "shell/EventGuard.h"
+
+QcPage::QcPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::QC, host, parent) {
+    auto* layout = new QVBoxLayout(this);
+    nbkQuickCalc_ = new QTabWidget(this);
+    nbkQuickCalc_->setObjectName("nbkQuickCalc");
+    nbkQuickCalc_->addTab(createMissingTab(), "Missing Loan Variables");
+    nbkQuickCalc_->addTab(createPaymentTab(), "Monthly Payment (P&&I)");
+    connect(nbkQuickCalc_, &QTabWidget::tabBarClicked, this,
+            [this](int index) { RunGuarded([&] { nbkQuickCalcTabClick(index); }); });
+    layout->addWidget(nbkQuickCalc_);
+}
+
+QWidget* QcPage::createMissingTab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    QcSheet& s = state().qc;
+    auto* intro = new QLabel("Click the variable you wish to calculate", tab);
+    grid->addWidget(intro, 0, 0, 1, 2);
+
+    struct Choice {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QcSheet::Missing missing;
+    };
+    const Choice choices[] = {
+        {"btnCalcLA", "&Loan Amount", "Click to calculate loan amount", QcSheet::Missing::LoanAmount},
+        {"btnCalcIR", "&Interest Rate ", "Click to calculate interest rate", QcSheet::Missing::InterestRate},
+        {"btnCalcPMT", "&Payment (P&&I)", "Click to calculate payment amount", QcSheet::Missing::Payment},
+        {"btnCalcN", "&Number Payments", "Click to calculate number of payments",
+         QcSheet::Missing::NumberOfPayments},
+    };
+    int row = 1;
+    for (const Choice& c : choices) {
+        auto* b = new QPushButton(c.caption, tab);
+        b->setObjectName(c.name);
+        SetHint(b, c.hint);
+        QcSheet::Missing missing = c.missing;
+        connect(b, &QPushButton::clicked, this, Guarded([this, missing] { chooseMissing(missing); }));
+        grid->addWidget(b, row++, 0);
+        if (!btnCalcLA_) btnCalcLA_ = b;
+    }
+    // Fields come after the buttons in the tab order; none recalculates on leaving.
+    row = 1;
+    for (MaskedEdit** edit : {&edtLA_, &edtIR_, &edtPMT_, &edtN_}) {
+        MaskedValue& value = edit == &edtLA_ ? s.edtLA : edit == &edtIR_ ? s.edtIR : edit == &edtPMT_ ? s.edtPMT : s.edtN;
+        *edit = makeField(value, {});
+        grid->addWidget(*edit, row++, 1);
+    }
+    grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++, 0, 1, 2);
+    btnCalcQuickCalc_ = new QPushButton("Calculate", tab);
+    btnCalcQuickCalc_->setObjectName("btnCalcQuickCalc");
+    SetHint(btnCalcQuickCalc_, "Click to calculate results ...");
+    connect(btnCalcQuickCalc_, &QPushButton::clicked, this, Guarded([this] { btnCalcQuickCalcClick(); }));
+    grid->addWidget(btnCalcQuickCalc_, row, 1);
+    grid->addWidget(new QLabel("Click 'Calculate'", tab), row++, 0);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(2, 1);
+    return tab;
+}
+
+QWidget* QcPage::createPaymentTab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    QcSheet& s = state().qc;
+    auto calc = [this](MpiSender sender) {
+        return [this, sender] { CalcMPI(state().qc, sender); };
+    };
+    struct Row {
+        const char* label;
+        MaskedValue& value;
+        MpiSender sender;
+        MaskedEdit::Look look;
+    };
+    const Row rows[] = {
+        {"Sales Price", s.edtMPISalesPrice, MpiSender::Other, MaskedEdit::Look::Entry},
+        {"Down Payment  $", s.edtMPIDownPaymentSum, MpiSender::DownPaymentSum, MaskedEdit::Look::Entry},
+        {"or  %", s.edtMPIDownPaymentPercent, MpiSender::DownPaymentPercent, MaskedEdit::Look::Entry},
+        {"Loan Amount", s.edtMPILoanAmount, MpiSender::Other, MaskedEdit::Look::Result},
+        {"Interest Rate", s.edtMPIInterestRate, MpiSender::Other, MaskedEdit::Look::Entry},
+        {"Term in Months", s.edtMPITermInMonths, MpiSender::Other, MaskedEdit::Look::Entry},
+        {"Monthly Payment (P&&I)", s.edtMPIPayment, MpiSender::Other, MaskedEdit::Look::Result},
+    };
+    int r = 0;
+    for (const Row& row : rows) {
+        MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.sender), row.look);
+        if (!edtMPISalesPrice_) edtMPISalesPrice_ = edit;
+    }
+    grid->setRowStretch(r, 1);
+    grid->setColumnStretch(2, 1);
+    return tab;
+}
+
+void QcPage::chooseMissing(QcSheet::Missing missing) {
+    ChooseMissingVariable(state().qc, missing);
+    refresh();
+    (missing == QcSheet::Missing::LoanAmount ? edtIR_ : edtLA_)->setFocus(Qt::OtherFocusReason);
+}
+
+void QcPage::btnCalcQuickCalcClick() {
+    bool ok = CalculateMissingVariable(state().qc);
+    refresh();
+    if (!ok) host().messages().showInformation(QcErrorMessage);
+    nbkQuickCalc_->setFocus(Qt::OtherFocusReason);
+}
+
+void QcPage::nbkQuickCalcTabClick(int index) {
+    if (index == 0)
+        btnCalcLA_->setFocus(Qt::TabFocusReason);
+    else if (index == 1)
+        edtMPISalesPrice_->setFocus(Qt::TabFocusReason);
+}
+
+void QcPage::refreshControls() {
+    const QcSheet& s = state().qc;
+    btnCalcQuickCalc_->setEnabled(s.calculateEnabled);
+    auto show = [](MaskedEdit* edit, QcSheet::Look look) {
+        edit->setEnabled(look != QcSheet::Look::Missing);
+        edit->setLook(look == QcSheet::Look::Answer   ? MaskedEdit::Look::Answer
+                      : look == QcSheet::Look::Missing ? MaskedEdit::Look::Greyed
+                                                       : MaskedEdit::Look::Entry);
+    };
+    show(edtLA_, s.lookLA);
+    show(edtIR_, s.lookIR);
+    show(edtPMT_, s.lookPMT);
+    show(edtN_, s.lookN);
+}

@@ -1,0 +1,3 @@
+#include "calculators/amort/AmortPage.h"
+
+AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::Amort, host, parent) {}

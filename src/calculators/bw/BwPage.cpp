@@ -1,0 +1,3 @@
+#include "calculators/bw/BwPage.h"
+
+BwPage::BwPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::BW, host, parent) {}

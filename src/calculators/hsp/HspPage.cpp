@@ -1,0 +1,3 @@
+#include "calculators/hsp/HspPage.h"
+
+HspPage::HspPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::HSP, host, parent) {}

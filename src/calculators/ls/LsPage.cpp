@@ -1,0 +1,3 @@
+#include "calculators/ls/LsPage.h"
+
+LsPage::LsPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::LS, host, parent) {}

@@ -1,0 +1,3 @@
+#include "calculators/rvb/RvbPage.h"
+
+RvbPage::RvbPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::RVB, host, parent) {}

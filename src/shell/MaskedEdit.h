@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "core/PictureMask.h"
+
+// The masked entry field. Shows the mask's text while not being edited, takes digits, one
+// decimal point and a leading minus while editing ("$", "," and "%" are ignored), is right-aligned
+// and puts the caret at the end on entry. Emits left() each time the focus moves to another
+// control of the same window, whether or not the text changed; a menu or another window taking
+// the focus (a message box, for instance) does not count.
+class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Look {
+        Entry,       // window colours, editable, a Tab stop
+        Result,      // yellow, read-only, skipped by Tab but focusable by mouse
+        Calculated,  // highlight colour with black text, read-only, skipped by Tab
+        Answer,      // highlight colour with black text, editable (a computed answer)
+        Greyed,      // grey text (a disabled field waiting to be computed)
+    };
+
+    explicit MaskedEdit(PictureMask mask, QWidget* parent = nullptr);
+
+    PictureMask mask() const { return mask_; }
+    void setLook(Look look);
+    Look look() const { return look_; }
+
+    // Shows a value's text unless the user is editing this field.
+    void showValueText(const QString& text);
+    // The text while editing: the display text without "$", "," and "%".
+    static QString editTextOf(const QString& displayText);
+
+signals:
+    void left();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    PictureMask mask_;
+    Look look_ = Look::Entry;
+    QString displayText_;
+    bool editing_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// A read-only table model over a sheet's grid of cell texts. The cell texts are the model
+// (reports and documents read them); the view only shows them.
+class StringTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using Cells = std::vector<std::vector<std::string>>;
+
+    StringTableModel(const Cells& cells, QStringList headers, QObject* parent = nullptr);
+
+    // Call after the sheet's cells changed.
+    void reload();
+    void setHeaders(QStringList headers);
+    void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const Cells& cells_;
+    QStringList headers_;
+    Qt::Alignment alignment_ = Qt::AlignRight | Qt::AlignVCenter;
+};

@@ -1,0 +1,403 @@
+#include "shell/TfrmMain.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "calculators/amort/AmortPage.h"
+#include "calculators/bw/BwPage.h"
+#include "calculators/ecc/EccPage.h"
+#include "calculators/hsp/HspPage.h"
+#include "calculators/ls/LsPage.h"
+#include "calculators/mq/MqPage.h"
+#include "calculators/ppc/PpcPage.h"
+#include "calculators/qc/QcPage.h"
+#include "calculators/rc/RcPage.h"
+#include "calculators/rvb/RvbPage.h"
+#include "core/MathError.h"
+#include "shell/EventGuard.h"
+#include "shell/PopupCalculator.h"
+#include "shell/StartClock.h"
+#include "shell/VerticalLabel.h"
+
+void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
+    QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text));
+}
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmMain");
+    setWindowTitle(Caption);
+    state_.date = StartClock::today();
+    SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
+
+    createActions();
+    createButtonBar();
+    createMenus();
+    createPages();
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(4, 4, 4, 4);
+    lblCalculatorName_ = new VerticalLabel(central);
+    lblCalculatorName_->setObjectName("lblCalculatorName");
+    row->addWidget(lblCalculatorName_);
+    row->addWidget(nbkMain_, 1);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(true);
+
+    gotoChosenCalculator(CalcId::Menu);
+    refreshPages();
+}
+
+TfrmMain::~TfrmMain() { SetErrorReport({}); }
+
+QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+                                     const QString& hint) {
+    auto* b = new QToolButton(pnlButtonBar_);
+    b->setObjectName(name);
+    b->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(QStyle::StandardPixmap(fallbackIcon))));
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAutoRaise(true);
+    pnlButtonBar_->addWidget(b);
+    return b;
+}
+
+void TfrmMain::createActions() {
+    auto action = [this](const char* name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuFileOpen_ = action("mnuFileOpen", "&Open");
+    mnuFileOpen_->setShortcut(QKeySequence("Ctrl+O"));
+    mnuFileClose_ = action("mnuFileClose", "&Close");
+    mnuFileSave_ = action("mnuFileSave", "&Save");
+    mnuFileSave_->setShortcut(QKeySequence("Ctrl+S"));
+    mnuFileSaveAs_ = action("mnuFileSaveAs", "Save &As...");
+    MnuFilePrintSetup_ = action("MnuFilePrintSetup", "Print Setup...");
+    connect(MnuFilePrintSetup_, &QAction::triggered, this, Guarded([this] { MnuFilePrintSetupClick(); }));
+    MnuFilePrint_ = action("MnuFilePrint", "&Print");
+    MnuFilePrint_->setEnabled(false);
+    MnuFileExit_ = action("MnuFileExit", "E&xit");
+    connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
+    mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
+
+    for (const CalculatorInfo& info : Calculators()) {
+        size_t i = static_cast<size_t>(info.id);
+        CalcId id = info.id;
+        auto go = Guarded([this, id] { gotoChosenCalculator(id); });
+        calcMenuBar_[i] = action(info.menuBarName, info.menuCaption);
+        calcPopup_[i] = action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
+        calcPopCalcs_[i] =
+            action(QString("mnuPopCalcs%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) {
+            a->setStatusTip(info.id == CalcId::Menu ? QString("Go to Main Menu") : QString(info.buttonHint));
+            connect(a, &QAction::triggered, this, go);
+        }
+        prefItems_[i] = action(info.prefItemName, info.prefItemCaption);
+        prefItems_[i]->setCheckable(true);
+        connect(prefItems_[i], &QAction::triggered, this, Guarded([this, id] { SetDefaultCalculator(id); }));
+    }
+    prefItems_[0]->setChecked(true);
+}
+
+void TfrmMain::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MnuMain");
+
+    mnuFile_ = bar->addMenu("&File");
+    mnuFile_->setObjectName("MnuFile");
+    mnuFile_->addActions({mnuFileOpen_, mnuFileClose_, mnuFileSave_, mnuFileSaveAs_});
+    mnuFile_->addSeparator();
+    mnuFile_->addActions({MnuFilePrintSetup_, MnuFilePrint_});
+    reopenSeparator_ = mnuFile_->addSeparator();
+    mnuFile_->addAction(MnuFileExit_);
+
+    QMenu* calcs = bar->addMenu("&Calculators");
+    calcs->setObjectName("MnuCalculators");
+    for (QAction* a : calcMenuBar_) calcs->addAction(a);
+
+    QMenu* internet = bar->addMenu("&Internet");
+    internet->setObjectName("MnuInternet");
+
+    QMenu* prefs = bar->addMenu("&Preferences");
+    prefs->setObjectName("MnuPreferences");
+    prefs->addAction(mnuPreferencesSetValues_);
+    QMenu* defaults = prefs->addMenu("Set Default &Calculator");
+    defaults->setObjectName("mnuPrefDefaultCalc");
+    auto* group = new QActionGroup(this);
+    for (QAction* a : prefItems_) {
+        group->addAction(a);
+        defaults->addAction(a);
+    }
+    // The default calculator is only kept, read and written; the window always opens on "Menu".
+    defaults->menuAction()->setVisible(false);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("MnuHelp");
+
+    MnuPopup_ = new QMenu(this);
+    MnuPopup_->setObjectName("MnuPopup");
+    for (size_t i = 0; i < calcPopup_.size(); ++i) {
+        MnuPopup_->addAction(calcPopup_[i]);
+        if (i == 0 || i == calcPopup_.size() - 1) MnuPopup_->addSeparator();
+    }
+    auto* popExit = MnuPopup_->addAction("E&xit");
+    popExit->setObjectName("mnuPopExit");
+    connect(popExit, &QAction::triggered, this, [this] { MnuFileExitClick(); });
+
+    mnuPopCalcs_ = new QMenu(this);
+    mnuPopCalcs_->setObjectName("mnuPopCalcs");
+    for (QAction* a : calcPopCalcs_) mnuPopCalcs_->addAction(a);
+    btnCalculators_->setMenu(mnuPopCalcs_);
+}
+
+void TfrmMain::createButtonBar() {
+    pnlButtonBar_ = addToolBar("Buttons");
+    pnlButtonBar_->setObjectName("pnlButtonBar");
+    pnlButtonBar_->setMovable(false);
+    pnlButtonBar_->setFloatable(false);
+    pnlButtonBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    btnOpen_ = addToolButton("btnOpen", "document-open", QStyle::SP_DialogOpenButton, "Open ...");
+    connect(btnOpen_, &QToolButton::clicked, mnuFileOpen_, &QAction::trigger);
+    btnSave_ = addToolButton("btnSave", "document-save", QStyle::SP_DialogSaveButton, "Save ...");
+    connect(btnSave_, &QToolButton::clicked, mnuFileSave_, &QAction::trigger);
+    btnReset_ = addToolButton("btnReset", "edit-clear", QStyle::SP_DialogResetButton, "Reset values");
+    btnReset_->setPopupMode(QToolButton::InstantPopup);
+    btnReset_->setEnabled(false);
+    btnPrint_ = addToolButton("btnPrint", "document-print-preview", QStyle::SP_FileDialogContentsView,
+                              "Display Print Preview ...");
+    btnPrint_->setEnabled(false);
+    connect(btnPrint_, &QToolButton::clicked, MnuFilePrint_, &QAction::trigger);
+    btnUpdate_ =
+        addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload, "Check for New Version ...");
+    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator", QStyle::SP_ComputerIcon,
+                                        "Display Popup Calculator ...");
+    connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
+    btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
+    btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
+                              "Configure Default Values ...");
+    connect(btnPrefs_, &QToolButton::clicked, mnuPreferencesSetValues_, &QAction::trigger);
+
+    auto* spacer = new QWidget(pnlButtonBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pnlButtonBar_->addWidget(spacer);
+
+    btnCalculators_ = new QToolButton(pnlButtonBar_);
+    btnCalculators_->setObjectName("btnCalculators");
+    btnCalculators_->setText("Calculator &Menu");
+    btnCalculators_->setToolTip("Display Calculator Menu ...");
+    btnCalculators_->setStatusTip("Display Calculator Menu ...");
+    btnCalculators_->setPopupMode(QToolButton::InstantPopup);
+    btnCalculators_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pnlButtonBar_->addWidget(btnCalculators_);
+    btnExit_ = addToolButton("btnExit", "application-exit", QStyle::SP_DialogCloseButton, "Exit Quillmere ...");
+    connect(btnExit_, &QToolButton::clicked, this, [this] { MnuFileExitClick(); });
+}
+
+QWidget* TfrmMain::createMainMenuPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Menu");
+    auto* layout = new QHBoxLayout(page);
+    auto* buttons = new QVBoxLayout;
+    for (const CalculatorInfo& info : Calculators()) {
+        if (info.id == CalcId::Menu) continue;
+        auto* b = new QPushButton(info.buttonCaption, page);
+        b->setObjectName(info.buttonName);
+        b->setToolTip(info.buttonHint);
+        b->setStatusTip(info.buttonHint);
+        b->setFlat(true);
+        // Hover turns the caption red.
+        b->setStyleSheet("QPushButton { text-align: left; padding: 3px 10px; } QPushButton:hover { color: red; }");
+        CalcId id = info.id;
+        connect(b, &QPushButton::clicked, this, Guarded([this, id] { gotoChosenCalculator(id); }));
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* right = new QVBoxLayout;
+    auto* picture = new QLabel(page);
+    picture->setObjectName("imgProduct");
+    picture->setPixmap(QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
+    picture->setAlignment(Qt::AlignCenter);
+    auto* name = new QLabel("Quillmere", page);
+    name->setObjectName("lblProductName");
+    QFont f = name->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 2);
+    name->setFont(f);
+    name->setAlignment(Qt::AlignCenter);
+    auto* about = new QLabel(
+        "Quillmere is a collection\n"
+        "of real estate calculators designed to help\n"
+        "you better estimate the effects of the financial\n"
+        "details involved in a real estate transaction.\n"
+        "Please consult your own qualified financial\n"
+        "advisor before making financial decisions.",
+        page);
+    about->setObjectName("lblDescription");
+    about->setAlignment(Qt::AlignCenter);
+    right->addStretch();
+    right->addWidget(picture);
+    right->addWidget(name);
+    right->addWidget(about);
+    right->addStretch();
+    layout->addLayout(right, 1);
+    return page;
+}
+
+void TfrmMain::createPages() {
+    nbkMain_ = new QStackedWidget(this);
+    nbkMain_->setObjectName("nbkMain");
+    nbkMain_->setFocusPolicy(Qt::StrongFocus);
+    menuPage_ = createMainMenuPage();
+    nbkMain_->addWidget(menuPage_);
+    pages_[size_t(CalcId::QC)] = new QcPage(*this);
+    pages_[size_t(CalcId::MQ)] = new MqPage(*this);
+    pages_[size_t(CalcId::LS)] = new LsPage(*this);
+    pages_[size_t(CalcId::Amort)] = new AmortPage(*this);
+    pages_[size_t(CalcId::ECC)] = new EccPage(*this);
+    pages_[size_t(CalcId::RC)] = new RcPage(*this);
+    pages_[size_t(CalcId::RVB)] = new RvbPage(*this);
+    pages_[size_t(CalcId::BW)] = new BwPage(*this);
+    pages_[size_t(CalcId::PPC)] = new PpcPage(*this);
+    pages_[size_t(CalcId::HSP)] = new HspPage(*this);
+    for (CalculatorPage* p : pages_) {
+        if (p) nbkMain_->addWidget(p);
+    }
+}
+
+void TfrmMain::refreshPages() {
+    for (CalculatorPage* p : pages_) {
+        if (p) RunGuarded([p] { p->refresh(); });
+    }
+}
+
+void TfrmMain::AllowPrinting() {
+    btnPrint_->setEnabled(true);
+    MnuFilePrint_->setEnabled(true);
+}
+
+void TfrmMain::DisallowPrinting() {
+    btnPrint_->setEnabled(false);
+    MnuFilePrint_->setEnabled(false);
+}
+
+void TfrmMain::EnableMnuCalcItems() {
+    for (size_t i = 0; i < CalculatorCount; ++i) {
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(true);
+    }
+}
+
+void TfrmMain::CloseCalculators() {
+    nbkMain_->setCurrentWidget(menuPage_);
+    current_ = CalcId::Menu;
+    for (size_t i = 1; i < CalculatorCount; ++i) {
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(true);
+    }
+    DisallowPrinting();
+}
+
+void TfrmMain::gotoChosenCalculator(CalcId id) {
+    size_t i = static_cast<size_t>(id);
+    lblCalculatorName_->setText(InfoOf(id).title);
+    if (id == CalcId::Menu) {
+        CloseCalculators();
+        DisallowPrinting();
+        for (QAction* a : {calcMenuBar_[0], calcPopup_[0], calcPopCalcs_[0]}) a->setEnabled(false);
+        btnReset_->setEnabled(false);
+        return;
+    }
+    EnableMnuCalcItems();
+    for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(false);
+    if (id == CalcId::QC)
+        DisallowPrinting();
+    else
+        AllowPrinting();
+    current_ = id;
+    nbkMain_->setCurrentWidget(pages_[i]);
+    btnReset_->setEnabled(true);
+    pages_[i]->enter();
+}
+
+void TfrmMain::SetDefaultCalculator(CalcId id) {
+    for (QAction* a : prefItems_) a->setChecked(false);
+    prefItems_[static_cast<size_t>(id)]->setChecked(true);
+    defaultCalc_ = static_cast<int>(id);
+    state_.prefs.DefaultCalc = defaultCalc_;
+}
+
+void TfrmMain::ShowDefaultCalc() {
+    int index = state_.prefs.DefaultCalc;
+    if (index < 0 || index >= CalculatorCount) index = 0;
+    gotoChosenCalculator(static_cast<CalcId>(index));
+}
+
+void TfrmMain::ShowPopupCalculator() {
+    PopupCalculator calculator(this);
+    calculator.exec();
+}
+
+void TfrmMain::MnuFileExitClick() { close(); }
+
+void TfrmMain::MnuFilePrintSetupClick() {
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) { MnuPopup_->exec(event->globalPos()); }
+
+void TfrmMain::showInformation(const QString& text) {
+    QMessageBox::information(this, QApplication::applicationName(), text);
+}
+
+void TfrmMain::AppOnException(std::exception_ptr error) {
+    if (reportingError_) return;  // a repair failing again shows no second message
+    bool math = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const MathError&) {
+        math = true;
+    } catch (...) {
+    }
+    reportingError_ = true;
+    showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
+    if (math) repairAfterMathError();
+    reportingError_ = false;
+}
+
+void TfrmMain::repairAfterMathError() {
+    for (CalculatorPage* p : pages_) {
+        if (!p) continue;
+        bool current = p->id() == current_;
+        try {
+            p->afterMathError(current);
+        } catch (...) {
+            try {
+                p->cleanAfterFailedRepair();
+            } catch (...) {
+            }
+        }
+        RunGuarded([p] { p->refresh(); });
+    }
+}
