@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculators/StartDate.h"
+#include "core/MaskedValue.h"
+#include "core/MortLib.h"
+
+// The loan amortization schedule with its annual view and prepayments.
+struct AmortSheet {
+    // Which payments "Apply Extra" adds the amount to.
+    enum class PrepaymentMode { Single, Range, All };
+
+    MaskedValue edtMortAmt{"edtMortAmt", PictureMask::Money13};
+    MaskedValue edtIRate{"edtIRate", PictureMask::Rate};
+    MaskedValue edtNumPmts{"edtNumPmts", PictureMask::Count};
+    MaskedValue edtAmortPayment{"edtAmortPayment", PictureMask::Money13};
+    std::string cbMonth = "Jan";
+    MaskedValue edtYear{"edtYear", PictureMask::Count};
+
+    PrepaymentMode prepaymentMode = PrepaymentMode::Range;
+    MaskedValue edtFromPmt{"edtFromPmt", PictureMask::Count};
+    MaskedValue edtToPmt{"edtToPmt", PictureMask::Count};
+    MaskedValue edtExtraAmount{"edtExtraAmount", PictureMask::Money13};
+
+    // Data rows of the monthly schedule, eight cells each ("PMT" ... "Balance"); no header row.
+    std::vector<std::vector<std::string>> grdAmortization;
+    // Data rows of the annual view, five cells each ("Year" ... "Total Annual Payment"); no header row.
+    std::vector<std::vector<std::string>> grdAnnualAmortization;
+    // One line per schedule row: its "PMT" cell, a blank and its "Prepayment" cell.
+    std::string memPrepayments;
+
+    TMortgage engine;
+};
+
+// Writes the zero or the sample values of the amortization loan and the date's month and year.
+void LoadAmortValues(AmortSheet& sheet, bool samples, const StartDate& date);
