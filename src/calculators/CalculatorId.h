@@ -16,9 +16,9 @@ struct CalculatorInfo {
     const char* buttonCaption;  // with its two leading blanks
     const char* buttonHint;
     int helpContext;
-    const char* menuCaption;  // the same in the three calculator menus
-    const char* menuSuffix;   // mnuCalculators<suffix>, mnuPop<suffix>, mnuPopCalcs<suffix>
-    const char* menuBarName;  // the menu bar's own spelling of the item name
+    const char* menuCaption;   // the same in the three calculator menus
+    const char* menuSuffix;    // mnuCalculators<suffix>, mnuPop<suffix>, mnuPopCalcs<suffix>
+    const char* menuBarName;   // the menu bar's own spelling of the item name
     const char* prefItemName;  // "Set Default Calculator" item
     const char* prefItemCaption;
 };

@@ -30,7 +30,8 @@ double CalcInvestmentEarnings(double amount, double ratePercent, double years);
 
 // Value after `months` of `present` compounded by `frequency` ("Annually", "Quarterly",
 // "Monthly", "Daily") plus monthly deposits.
-double CalcFutureValue(std::string_view frequency, double present, double annualPercent, int months, double deposit);
+double CalcFutureValue(std::string_view frequency, double present, double annualPercent, int months,
+                       double deposit);
 
 // Present value of `years` of monthly payments.
 double CalcPresentValue(double payment, double annualPercent, double years);

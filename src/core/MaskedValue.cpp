@@ -7,42 +7,51 @@
 #include "core/MathError.h"
 #include "core/NumberText.h"
 
-int MaskedValue::toInt() const { return static_cast<int>(std::nearbyint(value_)); }
+int MaskedValue::toInt() const {
+    return static_cast<int>(std::nearbyint(value_));
+}
 
 bool MaskedValue::set(double value) {
-    if (!std::isfinite(value)) throw MathError();
+    if (!std::isfinite(value))
+        throw MathError();
     const MaskSpec& s = spec();
     if (s.kind == ValueKind::Count) {
         double whole = std::nearbyint(value);
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
             throw ConversionError("'" + GeneralText(value) + "' is not a valid integer value");
-        if (whole < CountMin || whole > CountMax) return false;
+        if (whole < CountMin || whole > CountMax)
+            return false;
         value_ = whole;
         return true;
     }
     value_ = RoundToDecimals(value, s.decimals);
-    if (value_ == 0) value_ = 0;  // no negative zero
+    if (value_ == 0)
+        value_ = 0;  // no negative zero
     return true;
 }
 
 std::string MaskedValue::text() const {
     const MaskSpec& s = spec();
-    if (s.kind == ValueKind::Count) return std::to_string(toInt());
+    if (s.kind == ValueKind::Count)
+        return std::to_string(toInt());
     std::string t = s.grouping ? NumberForm(value_, s.decimals, 17) : FixedForm(value_, s.decimals, 17);
     if (s.currency) {
         bool negative = !t.empty() && t.front() == '-';
         t = (negative ? "-$" : "$") + t.substr(negative ? 1 : 0);
     }
-    if (s.percent) t += '%';
+    if (s.percent)
+        t += '%';
     return t;
 }
 
 bool MaskedValue::setText(std::string_view typed) {
     std::string plain;
     for (char c : typed) {
-        if (c == '$' || c == ',' || c == '%' || c == ' ') continue;
+        if (c == '$' || c == ',' || c == '%' || c == ' ')
+            continue;
         plain += c;
     }
-    if (plain.empty() || plain == "-" || plain == "." || plain == "-.") return set(0);
+    if (plain.empty() || plain == "-" || plain == "." || plain == "-.")
+        return set(0);
     return set(ParseDecimal(plain));
 }

@@ -8,5 +8,6 @@
 // its own fixed message for these, whatever the text.
 class MathError : public std::runtime_error {
 public:
-    explicit MathError(const std::string& what = "Invalid floating point operation") : std::runtime_error(what) {}
+    explicit MathError(const std::string& what = "Invalid floating point operation")
+        : std::runtime_error(what) {}
 };

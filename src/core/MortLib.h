@@ -44,7 +44,8 @@ public:
 
     // Starts a new schedule (dropping the old rows and prepayments) and computes it.
     // annualRate is a fraction (0.0875 for 8.75 %). n < 1 gives an empty schedule.
-    void Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth, int startYear);
+    void Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
+                int startYear);
     void Amortize();
 
     // Prepayment operations. A payment number outside 1..n, a bad range or a negative amount

@@ -8,9 +8,9 @@
 
 const std::array<std::string_view, 12> ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::array<std::string_view, 12> LongMonthNames = {"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+const std::array<std::string_view, 12> LongMonthNames = {"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
 
 namespace {
 
@@ -39,7 +39,8 @@ struct Decimal {
         int exponent = 0;
         std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
         for (char c : mantissa) {
-            if (c != '.') d.digits += c;
+            if (c != '.')
+                d.digits += c;
         }
         d.point = exponent + 1;
         return d;
@@ -49,7 +50,8 @@ struct Decimal {
 
     // Keeps `count` leading digits, rounding the rest half away from zero.
     void keepDigits(int count) {
-        if (count >= static_cast<int>(digits.size())) return;
+        if (count >= static_cast<int>(digits.size()))
+            return;
         if (count < 0) {
             digits = "0";
             point = 1;
@@ -60,7 +62,8 @@ struct Decimal {
         digits.resize(count);
         if (up) {
             int i = count - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
@@ -80,9 +83,11 @@ struct Decimal {
 
     // Integer part digits (at least "0").
     std::string integerPart() const {
-        if (point <= 0) return "0";
+        if (point <= 0)
+            return "0";
         std::string s = digits.substr(0, std::min<size_t>(point, digits.size()));
-        if (static_cast<int>(s.size()) < point) s.append(point - s.size(), '0');
+        if (static_cast<int>(s.size()) < point)
+            s.append(point - s.size(), '0');
         return s;
     }
 
@@ -98,12 +103,15 @@ struct Decimal {
     // Mantissa and exponent text without trailing zeros: "1.5E20", "5E-5".
     std::string scientific() const {
         std::string m = digits;
-        while (m.size() > 1 && m.back() == '0') m.pop_back();
+        while (m.size() > 1 && m.back() == '0')
+            m.pop_back();
         std::string s(1, m[0]);
-        if (m.size() > 1) s += "." + m.substr(1);
+        if (m.size() > 1)
+            s += "." + m.substr(1);
         int exponent = point - 1;
         s += 'E';
-        if (exponent < 0) s += '-';
+        if (exponent < 0)
+            s += '-';
         s += std::to_string(std::abs(exponent));
         return s;
     }
@@ -122,7 +130,8 @@ std::string grouped(const std::string& integerDigits) {
     std::string out;
     int n = static_cast<int>(integerDigits.size());
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
         out += integerDigits[i];
     }
     return out;
@@ -130,24 +139,29 @@ std::string grouped(const std::string& integerDigits) {
 
 std::string body(const Decimal& d, int decimals, bool grouping) {
     std::string s = grouping ? grouped(d.integerPart()) : d.integerPart();
-    if (decimals > 0) s += "." + d.fractionPart(decimals);
+    if (decimals > 0)
+        s += "." + d.fractionPart(decimals);
     return s;
 }
 
 void requireFinite(double value) {
-    if (!std::isfinite(value)) throw ConversionError("The value is not a finite number");
+    if (!std::isfinite(value))
+        throw ConversionError("The value is not a finite number");
 }
 
 std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
 }  // namespace
 
 double RoundToDecimals(double value, int decimals) {
-    if (!std::isfinite(value)) return value;
+    if (!std::isfinite(value))
+        return value;
     Decimal d = Decimal::of(value);
     d.roundToDecimals(decimals);
     return d.toDouble();
@@ -195,19 +209,34 @@ std::string NumberForm(double value, int decimals, int significantDigits) {
     return d.negative ? "-" + s : s;
 }
 
-std::string MoneyText(double value) { return CurrencyForm(value, 2, 10); }
-std::string LongMoneyText(double value) { return CurrencyForm(value, 2, 15); }
-std::string WholeDollarText(double value) { return CurrencyForm(value, 0, 10); }
-std::string ShortMoneyText(double value) { return CurrencyForm(value, 2, 5); }
-std::string RateText(double value) { return FixedForm(value, 3, 5); }
-std::string TermText(double value) { return FixedForm(value, 2, 5); }
-std::string GroupedText(double value) { return NumberForm(value, 3, 10); }
+std::string MoneyText(double value) {
+    return CurrencyForm(value, 2, 10);
+}
+std::string LongMoneyText(double value) {
+    return CurrencyForm(value, 2, 15);
+}
+std::string WholeDollarText(double value) {
+    return CurrencyForm(value, 0, 10);
+}
+std::string ShortMoneyText(double value) {
+    return CurrencyForm(value, 2, 5);
+}
+std::string RateText(double value) {
+    return FixedForm(value, 3, 5);
+}
+std::string TermText(double value) {
+    return FixedForm(value, 2, 5);
+}
+std::string GroupedText(double value) {
+    return NumberForm(value, 3, 10);
+}
 
 std::string GeneralText(double value, int significantDigits) {
     requireFinite(value);
     Decimal d = Decimal::of(value);
     d.roundToSignificant(significantDigits);
-    if (d.isZero()) return "0";
+    if (d.isZero())
+        return "0";
     std::string s;
     int exponent = d.point - 1;
     if (exponent < -4 || exponent >= significantDigits) {
@@ -229,37 +258,50 @@ double ParseDecimal(std::string_view text) {
     std::string_view number = t;
     auto fail = [&] { return ConversionError("\"" + std::string(text) + "\" is not a number"); };
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
     size_t mantissaDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++mantissaDigits;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i, ++mantissaDigits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++mantissaDigits;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++mantissaDigits;
     }
-    if (mantissaDigits == 0) throw fail();
+    if (mantissaDigits == 0)
+        throw fail();
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
         size_t exponentDigits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++exponentDigits;
-        if (exponentDigits == 0) throw fail();
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            throw fail();
     }
-    if (i != t.size()) throw fail();
-    if (number.front() == '+') number.remove_prefix(1);
+    if (i != t.size())
+        throw fail();
+    if (number.front() == '+')
+        number.remove_prefix(1);
     double value = 0;
     auto res = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) throw fail();
+    if (res.ec != std::errc() || !std::isfinite(value))
+        throw fail();
     return value;
 }
 
 int ParseInteger(std::string_view text) {
     std::string_view t = trimBlanks(text);
     auto fail = [&] { return ConversionError("\"" + std::string(text) + "\" is not an integer"); };
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty() || t == "-") throw fail();
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    if (t.empty() || t == "-")
+        throw fail();
     int value = 0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), value, 10);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) throw fail();
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size())
+        throw fail();
     return value;
 }
 
@@ -269,32 +311,44 @@ std::int64_t TextToCurrency(std::string_view text) {
         return c == '$' || c == '+' || c == '-' || (c >= '0' && c <= '9') || (separators && isSeparator(c));
     };
     size_t start = 0;
-    while (start < text.size() && !isAccepted(text[start], true)) ++start;
-    if (start == text.size()) throw ConversionError(std::string(text) + " is not a valid currency value!");
+    while (start < text.size() && !isAccepted(text[start], true))
+        ++start;
+    if (start == text.size())
+        throw ConversionError(std::string(text) + " is not a valid currency value!");
     std::string taken;
     bool separators = true;
     for (size_t i = start; i < text.size() && isAccepted(text[i], separators); ++i) {
-        if (text[i] == ',') continue;
-        if (text[i] == '.') separators = false;
+        if (text[i] == ',')
+            continue;
+        if (text[i] == '.')
+            separators = false;
         taken += text[i];
     }
     auto invalid = [&] { return ConversionError("'" + taken + "' is not a valid currency value"); };
     // What is left must be an optional sign, digits and an optional fraction.
     size_t i = 0;
     bool negative = false;
-    if (i < taken.size() && (taken[i] == '+' || taken[i] == '-')) negative = taken[i++] == '-';
+    if (i < taken.size() && (taken[i] == '+' || taken[i] == '-'))
+        negative = taken[i++] == '-';
     std::string whole, fraction;
-    while (i < taken.size() && taken[i] >= '0' && taken[i] <= '9') whole += taken[i++];
+    while (i < taken.size() && taken[i] >= '0' && taken[i] <= '9')
+        whole += taken[i++];
     if (i < taken.size() && taken[i] == '.') {
         ++i;
-        while (i < taken.size() && taken[i] >= '0' && taken[i] <= '9') fraction += taken[i++];
+        while (i < taken.size() && taken[i] >= '0' && taken[i] <= '9')
+            fraction += taken[i++];
     }
-    if (i != taken.size() || (whole.empty() && fraction.empty())) throw invalid();
-    if (whole.size() > 14) throw invalid();
+    if (i != taken.size() || (whole.empty() && fraction.empty()))
+        throw invalid();
+    if (whole.size() > 14)
+        throw invalid();
     std::int64_t count = 0;
-    for (char c : whole) count = count * 10 + (c - '0');
-    for (int k = 0; k < 4; ++k) count = count * 10 + (k < static_cast<int>(fraction.size()) ? fraction[k] - '0' : 0);
-    if (fraction.size() > 4 && fraction[4] >= '5') ++count;
+    for (char c : whole)
+        count = count * 10 + (c - '0');
+    for (int k = 0; k < 4; ++k)
+        count = count * 10 + (k < static_cast<int>(fraction.size()) ? fraction[k] - '0' : 0);
+    if (fraction.size() > 4 && fraction[4] >= '5')
+        ++count;
     return negative ? -count : count;
 }
 
@@ -302,14 +356,16 @@ double ChangeCurrencyStringToFloat(std::string_view text) {
     std::string_view rest = text.empty() ? text : text.substr(1, 20);
     std::string plain;
     for (char c : rest) {
-        if (c != ',') plain += c;
+        if (c != ',')
+            plain += c;
     }
     return ParseDecimal(plain);
 }
 
 std::string ParseMonth(std::string_view text) {
     std::string s(text);
-    if (s.size() > 3) s.erase(3, 5);
+    if (s.size() > 3)
+        s.erase(3, 5);
     return s;
 }
 
@@ -319,14 +375,16 @@ std::string ParseYear(std::string_view text) {
 
 int ShortMonthNumber(std::string_view name) {
     for (int i = 0; i < 12; ++i) {
-        if (ShortMonthNames[i] == name) return i + 1;
+        if (ShortMonthNames[i] == name)
+            return i + 1;
     }
     return 0;
 }
 
 int LongMonthNumber(std::string_view name) {
     for (int i = 0; i < 12; ++i) {
-        if (LongMonthNames[i] == name) return i + 1;
+        if (LongMonthNames[i] == name)
+            return i + 1;
     }
     return 0;
 }

@@ -20,4 +20,6 @@ constexpr std::array<MaskSpec, 11> Specs = {{
 
 }  // namespace
 
-const MaskSpec& SpecOf(PictureMask mask) { return Specs[static_cast<size_t>(mask)]; }
+const MaskSpec& SpecOf(PictureMask mask) {
+    return Specs[static_cast<size_t>(mask)];
+}

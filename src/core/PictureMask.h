@@ -29,7 +29,7 @@ struct MaskSpec {
     bool currency;      // "$" before the first digit, "," between groups of three
     bool percent;       // "%" after the number
     bool grouping;
-    bool signAllowed;   // the user may type a leading minus
+    bool signAllowed;  // the user may type a leading minus
 };
 
 const MaskSpec& SpecOf(PictureMask mask);

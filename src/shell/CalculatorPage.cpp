@@ -20,7 +20,8 @@ void CalculatorPage::refresh() {
     refreshControls();
 }
 
-MaskedEdit* CalculatorPage::makeField(MaskedValue& value, FieldBinder::Handler onLeft, MaskedEdit::Look look) {
+MaskedEdit* CalculatorPage::makeField(MaskedValue& value, FieldBinder::Handler onLeft,
+                                      MaskedEdit::Look look) {
     auto* edit = new MaskedEdit(value.mask(), this);
     edit->setLook(look);
     return binder_.bind(edit, value, std::move(onLeft));

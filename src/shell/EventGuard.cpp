@@ -9,7 +9,9 @@ ErrorReport& installedReport() {
 }
 }  // namespace
 
-void SetErrorReport(ErrorReport report) { installedReport() = std::move(report); }
+void SetErrorReport(ErrorReport report) {
+    installedReport() = std::move(report);
+}
 
 bool RunGuarded(const std::function<void()>& fn) noexcept {
     try {

@@ -23,13 +23,16 @@ public:
         for (int i = 0; i < input.size(); ++i) {
             QChar c = input[i];
             if (c == '$' || c == ',' || c == '%' || c == ' ') {
-                if (i < pos) --newPos;
+                if (i < pos)
+                    --newPos;
                 continue;
             }
             cleaned += c;
         }
-        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength) return Invalid;
-        if (!pattern_.match(cleaned).hasMatch()) return Invalid;
+        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength)
+            return Invalid;
+        if (!pattern_.match(cleaned).hasMatch())
+            return Invalid;
         input = cleaned;
         pos = newPos;
         return Acceptable;
@@ -85,7 +88,8 @@ QString MaskedEdit::editTextOf(const QString& displayText) {
 
 void MaskedEdit::showValueText(const QString& text) {
     displayText_ = text;
-    if (!editing_) setText(text);
+    if (!editing_)
+        setText(text);
 }
 
 void MaskedEdit::focusInEvent(QFocusEvent* event) {

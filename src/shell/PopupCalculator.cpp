@@ -38,9 +38,13 @@ PopupCalculator::PopupCalculator(QWidget* parent) : QDialog(parent) {
     }
 }
 
-QString PopupCalculator::display() const { return display_->text(); }
+QString PopupCalculator::display() const {
+    return display_->text();
+}
 
-double PopupCalculator::current() const { return ParseDecimal(display_->text().toStdString()); }
+double PopupCalculator::current() const {
+    return ParseDecimal(display_->text().toStdString());
+}
 
 void PopupCalculator::showNumber(double value) {
     if (!std::isfinite(value)) {
@@ -54,11 +58,21 @@ void PopupCalculator::showNumber(double value) {
 void PopupCalculator::applyPending() {
     double x = current();
     switch (pending_.unicode()) {
-        case '+': accumulator_ += x; break;
-        case '-': accumulator_ -= x; break;
-        case '*': accumulator_ *= x; break;
-        case '/': accumulator_ = x == 0 ? NAN : accumulator_ / x; break;
-        default: accumulator_ = x; break;
+        case '+':
+            accumulator_ += x;
+            break;
+        case '-':
+            accumulator_ -= x;
+            break;
+        case '*':
+            accumulator_ *= x;
+            break;
+        case '/':
+            accumulator_ = x == 0 ? NAN : accumulator_ / x;
+            break;
+        default:
+            accumulator_ = x;
+            break;
     }
     showNumber(accumulator_);
 }
@@ -72,21 +86,26 @@ void PopupCalculator::press(const QString& key) {
         display_->setText("0");
         return;
     }
-    if (error_) return;  // only C leaves an error
+    if (error_)
+        return;  // only C leaves an error
     if (key == "CE") {
         display_->setText("0");
         startNew_ = true;
     } else if (key.size() == 1 && (key[0].isDigit() || key[0] == '.')) {
         QString t = startNew_ ? QString() : display_->text();
-        if (key == "." && t.contains('.')) return;
+        if (key == "." && t.contains('.'))
+            return;
         t += key;
-        if (t.startsWith('.')) t.prepend('0');
-        if (t.size() > 1 && t.startsWith('0') && t[1] != '.') t.remove(0, 1);
+        if (t.startsWith('.'))
+            t.prepend('0');
+        if (t.size() > 1 && t.startsWith('0') && t[1] != '.')
+            t.remove(0, 1);
         display_->setText(t);
         startNew_ = false;
     } else if (key == "+/-") {
         double v = current();
-        if (v != 0) showNumber(-v);
+        if (v != 0)
+            showNumber(-v);
     } else if (key == "%") {
         showNumber(accumulator_ * current() / 100);
         startNew_ = true;
@@ -95,7 +114,8 @@ void PopupCalculator::press(const QString& key) {
         pending_ = QChar();
         startNew_ = true;
     } else {  // an operator
-        if (!startNew_ || pending_.isNull()) applyPending();
+        if (!startNew_ || pending_.isNull())
+            applyPending();
         pending_ = key[0];
         startNew_ = true;
     }
@@ -103,13 +123,16 @@ void PopupCalculator::press(const QString& key) {
 
 void PopupCalculator::keyPressEvent(QKeyEvent* event) {
     QString t = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) t = "=";
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        t = "=";
     if (event->key() == Qt::Key_Escape) {
         QDialog::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Delete) t = "CE";
-    if (t == "," ) t = ".";
+    if (event->key() == Qt::Key_Delete)
+        t = "CE";
+    if (t == ",")
+        t = ".";
     static const QString accepted = "0123456789.+-*/=%";
     if (t.size() == 1 && accepted.contains(t)) {
         press(t);

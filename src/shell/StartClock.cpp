@@ -12,4 +12,6 @@ StartDate StartClock::today() {
     return StartDateOf(d.year(), d.month());
 }
 
-void StartClock::setTodayForTesting(QDate date) { fixedToday() = date; }
+void StartClock::setTodayForTesting(QDate date) {
+    fixedToday() = date;
+}

@@ -18,16 +18,21 @@ int StringTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StringTableModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
+    if (parent.isValid())
+        return 0;
     int columns = int(headers_.size());
-    for (const auto& row : cells_) columns = std::max(columns, int(row.size()));
+    for (const auto& row : cells_)
+        columns = std::max(columns, int(row.size()));
     return columns;
 }
 
 QVariant StringTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    if (role == Qt::TextAlignmentRole) return int(alignment_);
-    if (role != Qt::DisplayRole) return {};
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(alignment_);
+    if (role != Qt::DisplayRole)
+        return {};
     const auto& row = cells_[index.row()];
     return index.column() < int(row.size()) ? QString::fromStdString(row[index.column()]) : QString();
 }

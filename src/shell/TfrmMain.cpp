@@ -65,7 +65,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     refreshPages();
 }
 
-TfrmMain::~TfrmMain() { SetErrorReport({}); }
+TfrmMain::~TfrmMain() {
+    SetErrorReport({});
+}
 
 QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
                                      const QString& hint) {
@@ -104,7 +106,8 @@ void TfrmMain::createActions() {
         CalcId id = info.id;
         auto go = Guarded([this, id] { gotoChosenCalculator(id); });
         calcMenuBar_[i] = action(info.menuBarName, info.menuCaption);
-        calcPopup_[i] = action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
+        calcPopup_[i] =
+            action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
         calcPopCalcs_[i] =
             action(QString("mnuPopCalcs%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
         for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) {
@@ -132,7 +135,8 @@ void TfrmMain::createMenus() {
 
     QMenu* calcs = bar->addMenu("&Calculators");
     calcs->setObjectName("MnuCalculators");
-    for (QAction* a : calcMenuBar_) calcs->addAction(a);
+    for (QAction* a : calcMenuBar_)
+        calcs->addAction(a);
 
     QMenu* internet = bar->addMenu("&Internet");
     internet->setObjectName("MnuInternet");
@@ -157,7 +161,8 @@ void TfrmMain::createMenus() {
     MnuPopup_->setObjectName("MnuPopup");
     for (size_t i = 0; i < calcPopup_.size(); ++i) {
         MnuPopup_->addAction(calcPopup_[i]);
-        if (i == 0 || i == calcPopup_.size() - 1) MnuPopup_->addSeparator();
+        if (i == 0 || i == calcPopup_.size() - 1)
+            MnuPopup_->addSeparator();
     }
     auto* popExit = MnuPopup_->addAction("E&xit");
     popExit->setObjectName("mnuPopExit");
@@ -165,7 +170,8 @@ void TfrmMain::createMenus() {
 
     mnuPopCalcs_ = new QMenu(this);
     mnuPopCalcs_->setObjectName("mnuPopCalcs");
-    for (QAction* a : calcPopCalcs_) mnuPopCalcs_->addAction(a);
+    for (QAction* a : calcPopCalcs_)
+        mnuPopCalcs_->addAction(a);
     btnCalculators_->setMenu(mnuPopCalcs_);
 }
 
@@ -187,10 +193,10 @@ void TfrmMain::createButtonBar() {
                               "Display Print Preview ...");
     btnPrint_->setEnabled(false);
     connect(btnPrint_, &QToolButton::clicked, MnuFilePrint_, &QAction::trigger);
-    btnUpdate_ =
-        addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload, "Check for New Version ...");
-    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator", QStyle::SP_ComputerIcon,
-                                        "Display Popup Calculator ...");
+    btnUpdate_ = addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload,
+                               "Check for New Version ...");
+    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator",
+                                        QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
     connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
     btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
     btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
@@ -209,7 +215,8 @@ void TfrmMain::createButtonBar() {
     btnCalculators_->setPopupMode(QToolButton::InstantPopup);
     btnCalculators_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pnlButtonBar_->addWidget(btnCalculators_);
-    btnExit_ = addToolButton("btnExit", "application-exit", QStyle::SP_DialogCloseButton, "Exit Quillmere ...");
+    btnExit_ =
+        addToolButton("btnExit", "application-exit", QStyle::SP_DialogCloseButton, "Exit Quillmere ...");
     connect(btnExit_, &QToolButton::clicked, this, [this] { MnuFileExitClick(); });
 }
 
@@ -219,14 +226,16 @@ QWidget* TfrmMain::createMainMenuPage() {
     auto* layout = new QHBoxLayout(page);
     auto* buttons = new QVBoxLayout;
     for (const CalculatorInfo& info : Calculators()) {
-        if (info.id == CalcId::Menu) continue;
+        if (info.id == CalcId::Menu)
+            continue;
         auto* b = new QPushButton(info.buttonCaption, page);
         b->setObjectName(info.buttonName);
         b->setToolTip(info.buttonHint);
         b->setStatusTip(info.buttonHint);
         b->setFlat(true);
         // Hover turns the caption red.
-        b->setStyleSheet("QPushButton { text-align: left; padding: 3px 10px; } QPushButton:hover { color: red; }");
+        b->setStyleSheet(
+            "QPushButton { text-align: left; padding: 3px 10px; } QPushButton:hover { color: red; }");
         CalcId id = info.id;
         connect(b, &QPushButton::clicked, this, Guarded([this, id] { gotoChosenCalculator(id); }));
         buttons->addWidget(b);
@@ -237,7 +246,8 @@ QWidget* TfrmMain::createMainMenuPage() {
     auto* right = new QVBoxLayout;
     auto* picture = new QLabel(page);
     picture->setObjectName("imgProduct");
-    picture->setPixmap(QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
+    picture->setPixmap(
+        QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel("Quillmere", page);
     name->setObjectName("lblProductName");
@@ -282,13 +292,15 @@ void TfrmMain::createPages() {
     pages_[size_t(CalcId::PPC)] = new PpcPage(*this);
     pages_[size_t(CalcId::HSP)] = new HspPage(*this);
     for (CalculatorPage* p : pages_) {
-        if (p) nbkMain_->addWidget(p);
+        if (p)
+            nbkMain_->addWidget(p);
     }
 }
 
 void TfrmMain::refreshPages() {
     for (CalculatorPage* p : pages_) {
-        if (p) RunGuarded([p] { p->refresh(); });
+        if (p)
+            RunGuarded([p] { p->refresh(); });
     }
 }
 
@@ -304,7 +316,8 @@ void TfrmMain::DisallowPrinting() {
 
 void TfrmMain::EnableMnuCalcItems() {
     for (size_t i = 0; i < CalculatorCount; ++i) {
-        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(true);
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+            a->setEnabled(true);
     }
 }
 
@@ -312,7 +325,8 @@ void TfrmMain::CloseCalculators() {
     nbkMain_->setCurrentWidget(menuPage_);
     current_ = CalcId::Menu;
     for (size_t i = 1; i < CalculatorCount; ++i) {
-        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(true);
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+            a->setEnabled(true);
     }
     DisallowPrinting();
 }
@@ -323,12 +337,14 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     if (id == CalcId::Menu) {
         CloseCalculators();
         DisallowPrinting();
-        for (QAction* a : {calcMenuBar_[0], calcPopup_[0], calcPopCalcs_[0]}) a->setEnabled(false);
+        for (QAction* a : {calcMenuBar_[0], calcPopup_[0], calcPopCalcs_[0]})
+            a->setEnabled(false);
         btnReset_->setEnabled(false);
         return;
     }
     EnableMnuCalcItems();
-    for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) a->setEnabled(false);
+    for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+        a->setEnabled(false);
     if (id == CalcId::QC)
         DisallowPrinting();
     else
@@ -340,7 +356,8 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
 }
 
 void TfrmMain::SetDefaultCalculator(CalcId id) {
-    for (QAction* a : prefItems_) a->setChecked(false);
+    for (QAction* a : prefItems_)
+        a->setChecked(false);
     prefItems_[static_cast<size_t>(id)]->setChecked(true);
     defaultCalc_ = static_cast<int>(id);
     state_.prefs.DefaultCalc = defaultCalc_;
@@ -348,7 +365,8 @@ void TfrmMain::SetDefaultCalculator(CalcId id) {
 
 void TfrmMain::ShowDefaultCalc() {
     int index = state_.prefs.DefaultCalc;
-    if (index < 0 || index >= CalculatorCount) index = 0;
+    if (index < 0 || index >= CalculatorCount)
+        index = 0;
     gotoChosenCalculator(static_cast<CalcId>(index));
 }
 
@@ -357,7 +375,9 @@ void TfrmMain::ShowPopupCalculator() {
     calculator.exec();
 }
 
-void TfrmMain::MnuFileExitClick() { close(); }
+void TfrmMain::MnuFileExitClick() {
+    close();
+}
 
 void TfrmMain::MnuFilePrintSetupClick() {
     static QPrinter printer;
@@ -365,14 +385,17 @@ void TfrmMain::MnuFilePrintSetupClick() {
     dialog.exec();
 }
 
-void TfrmMain::contextMenuEvent(QContextMenuEvent* event) { MnuPopup_->exec(event->globalPos()); }
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    MnuPopup_->exec(event->globalPos());
+}
 
 void TfrmMain::showInformation(const QString& text) {
     QMessageBox::information(this, QApplication::applicationName(), text);
 }
 
 void TfrmMain::AppOnException(std::exception_ptr error) {
-    if (reportingError_) return;  // a repair failing again shows no second message
+    if (reportingError_)
+        return;  // a repair failing again shows no second message
     bool math = false;
     try {
         std::rethrow_exception(error);
@@ -382,13 +405,15 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
     }
     reportingError_ = true;
     showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
-    if (math) repairAfterMathError();
+    if (math)
+        repairAfterMathError();
     reportingError_ = false;
 }
 
 void TfrmMain::repairAfterMathError() {
     for (CalculatorPage* p : pages_) {
-        if (!p) continue;
+        if (!p)
+            continue;
         bool current = p->id() == current_;
         try {
             p->afterMathError(current);

@@ -80,7 +80,8 @@ private:
     void createButtonBar();
     void createPages();
     QWidget* createMainMenuPage();
-    QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon, const QString& hint);
+    QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+                               const QString& hint);
     void repairAfterMathError();
     void showInformation(const QString& text);
 
@@ -100,8 +101,8 @@ private:
     std::array<QAction*, CalculatorCount> prefItems_{};
 
     QToolButton *btnOpen_ = nullptr, *btnSave_ = nullptr, *btnReset_ = nullptr, *btnPrint_ = nullptr,
-                *btnUpdate_ = nullptr, *btnPopupCalculator_ = nullptr, *btnHelp_ = nullptr, *btnPrefs_ = nullptr,
-                *btnExit_ = nullptr, *btnCalculators_ = nullptr;
+                *btnUpdate_ = nullptr, *btnPopupCalculator_ = nullptr, *btnHelp_ = nullptr,
+                *btnPrefs_ = nullptr, *btnExit_ = nullptr, *btnCalculators_ = nullptr;
     QAction *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr, *mnuFileSave_ = nullptr,
             *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr, *MnuFilePrint_ = nullptr,
             *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;

@@ -21,7 +21,9 @@ QSize VerticalLabel::sizeHint() const {
     return {fm.height() + 12, fm.horizontalAdvance(text_) + 24};
 }
 
-QSize VerticalLabel::minimumSizeHint() const { return {QFontMetrics(font()).height() + 12, 100}; }
+QSize VerticalLabel::minimumSizeHint() const {
+    return {QFontMetrics(font()).height() + 12, 100};
+}
 
 void VerticalLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -10,14 +10,20 @@ namespace {
 using Missing = QcSheet::Missing;
 using Look = QcSheet::Look;
 
-void setLooks(QcSheet& s, Look look) { s.lookLA = s.lookIR = s.lookPMT = s.lookN = look; }
+void setLooks(QcSheet& s, Look look) {
+    s.lookLA = s.lookIR = s.lookPMT = s.lookN = look;
+}
 
 Look& lookOf(QcSheet& s, Missing m) {
     switch (m) {
-        case Missing::LoanAmount: return s.lookLA;
-        case Missing::InterestRate: return s.lookIR;
-        case Missing::Payment: return s.lookPMT;
-        default: return s.lookN;
+        case Missing::LoanAmount:
+            return s.lookLA;
+        case Missing::InterestRate:
+            return s.lookIR;
+        case Missing::Payment:
+            return s.lookPMT;
+        default:
+            return s.lookN;
     }
 }
 
@@ -30,7 +36,8 @@ void clearFields(QcSheet& s) {
 
 // A count field refuses a number outside its range; here that is a failed calculation.
 void setCount(MaskedValue& field, double value) {
-    if (!field.set(value)) throw ConversionError("The number of payments is out of range");
+    if (!field.set(value))
+        throw ConversionError("The number of payments is out of range");
 }
 
 }  // namespace
@@ -39,12 +46,14 @@ void ChooseMissingVariable(QcSheet& s, Missing missing) {
     s.missing = missing;
     s.calculateEnabled = missing != Missing::None;
     setLooks(s, Look::Normal);
-    if (missing != Missing::None) lookOf(s, missing) = Look::Missing;
+    if (missing != Missing::None)
+        lookOf(s, missing) = Look::Missing;
     clearFields(s);
 }
 
 bool CalculateMissingVariable(QcSheet& s) {
-    if (s.missing == Missing::None) return true;
+    if (s.missing == Missing::None)
+        return true;
     try {
         double rate = s.edtIR;
         switch (s.missing) {
@@ -64,7 +73,8 @@ bool CalculateMissingVariable(QcSheet& s) {
             }
             case Missing::NumberOfPayments: {
                 double m = rate != 0 ? CalcNumberOfPayments(rate, s.edtPMT, s.edtLA) : s.edtLA / s.edtPMT;
-                if (!std::isfinite(m)) throw ConversionError("no number of payments");
+                if (!std::isfinite(m))
+                    throw ConversionError("no number of payments");
                 setCount(s.edtN, std::nearbyint(m));
                 break;
             }
@@ -99,6 +109,7 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
     int n = s.edtMPITermInMonths.toInt();
     double rate = s.edtMPIInterestRate;
     double payment = 0;
-    if (n != 0) payment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
+    if (n != 0)
+        payment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
     s.edtMPIPayment = payment;
 }

@@ -4,7 +4,8 @@
 
 // The rules of the quick calculators, on the sheet alone.
 
-inline constexpr const char* QcErrorMessage = "Cannot calculate using the values you entered.  Please try again.";
+inline constexpr const char* QcErrorMessage =
+    "Cannot calculate using the values you entered.  Please try again.";
 
 // One of the four buttons of the first tab: records the missing variable, clears all four
 // fields and enables Calculate.

@@ -50,16 +50,21 @@ QWidget* QcPage::createMissingTab() {
         QcSheet::Missing missing = c.missing;
         connect(b, &QPushButton::clicked, this, Guarded([this, missing] { chooseMissing(missing); }));
         grid->addWidget(b, row++, 0);
-        if (!btnCalcLA_) btnCalcLA_ = b;
+        if (!btnCalcLA_)
+            btnCalcLA_ = b;
     }
     // Fields come after the buttons in the tab order; none recalculates on leaving.
     row = 1;
     for (MaskedEdit** edit : {&edtLA_, &edtIR_, &edtPMT_, &edtN_}) {
-        MaskedValue& value = edit == &edtLA_ ? s.edtLA : edit == &edtIR_ ? s.edtIR : edit == &edtPMT_ ? s.edtPMT : s.edtN;
+        MaskedValue& value = edit == &edtLA_    ? s.edtLA
+                             : edit == &edtIR_  ? s.edtIR
+                             : edit == &edtPMT_ ? s.edtPMT
+                                                : s.edtN;
         *edit = makeField(value, {});
         grid->addWidget(*edit, row++, 1);
     }
-    grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++, 0, 1, 2);
+    grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++,
+                    0, 1, 2);
     btnCalcQuickCalc_ = new QPushButton("Calculate", tab);
     btnCalcQuickCalc_->setObjectName("btnCalcQuickCalc");
     SetHint(btnCalcQuickCalc_, "Click to calculate results ...");
@@ -75,9 +80,7 @@ QWidget* QcPage::createPaymentTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     QcSheet& s = state().qc;
-    auto calc = [this](MpiSender sender) {
-        return [this, sender] { CalcMPI(state().qc, sender); };
-    };
+    auto calc = [this](MpiSender sender) { return [this, sender] { CalcMPI(state().qc, sender); }; };
     struct Row {
         const char* label;
         MaskedValue& value;
@@ -96,7 +99,8 @@ QWidget* QcPage::createPaymentTab() {
     int r = 0;
     for (const Row& row : rows) {
         MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.sender), row.look);
-        if (!edtMPISalesPrice_) edtMPISalesPrice_ = edit;
+        if (!edtMPISalesPrice_)
+            edtMPISalesPrice_ = edit;
     }
     grid->setRowStretch(r, 1);
     grid->setColumnStretch(2, 1);
@@ -112,7 +116,8 @@ void QcPage::chooseMissing(QcSheet::Missing missing) {
 void QcPage::btnCalcQuickCalcClick() {
     bool ok = CalculateMissingVariable(state().qc);
     refresh();
-    if (!ok) host().messages().showInformation(QcErrorMessage);
+    if (!ok)
+        host().messages().showInformation(QcErrorMessage);
     nbkQuickCalc_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -128,7 +133,7 @@ void QcPage::refreshControls() {
     btnCalcQuickCalc_->setEnabled(s.calculateEnabled);
     auto show = [](MaskedEdit* edit, QcSheet::Look look) {
         edit->setEnabled(look != QcSheet::Look::Missing);
-        edit->setLook(look == QcSheet::Look::Answer   ? MaskedEdit::Look::Answer
+        edit->setLook(look == QcSheet::Look::Answer    ? MaskedEdit::Look::Answer
                       : look == QcSheet::Look::Missing ? MaskedEdit::Look::Greyed
                                                        : MaskedEdit::Look::Entry);
     };

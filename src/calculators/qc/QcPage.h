@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/qc/QcSheet.h"
 #include "shell/CalculatorPage.h"
 
 class QPushButton;
