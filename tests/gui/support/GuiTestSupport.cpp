@@ -1,0 +1,53 @@
+#include "GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+MessageBoxCatcher::MessageBoxCatcher(int button) : button_(button) {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxCatcher::poll);
+    timer_.start(20);
+}
+
+MessageBoxCatcher::~MessageBoxCatcher() { timer_.stop(); }
+
+void MessageBoxCatcher::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    texts << box->text();
+    QAbstractButton* b = button_ ? box->button(QMessageBox::StandardButton(button_)) : nullptr;
+    if (b)
+        b->click();
+    else
+        box->accept();
+}
+
+void ShowAndActivate(QWidget& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+}
+
+void FocusByTab(QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+void TypeAndLeave(QWidget& window, const char* fieldName, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(fieldName);
+    QVERIFY2(edit, fieldName);
+    FocusByTab(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+QString FieldText(QWidget& window, const char* fieldName) {
+    auto* edit = window.findChild<QLineEdit*>(fieldName);
+    return edit ? edit->text() : QString("<no %1>").arg(fieldName);
+}
