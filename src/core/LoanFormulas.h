@@ -16,7 +16,10 @@ double CalcPayment(int n, double principal, double periodicRate);
 // Loan amount (present value) that `n` monthly payments repay, less the discounted final balance.
 double CalcLoanAmount(int n, double finalBalance, double annualPercent, double payment);
 
-// Annual percent rate that `n` payments of `payment` imply for `amount` less `points` (a fraction).
+// Annual percent rate that `n` payments of `payment` imply for `amount` less `points` (a fraction):
+// the one rate above -100 % whose level payment is `payment`, negative when the payments add up to
+// less than the amount. 0 when n is 0 or nothing is financed; a negative count, amount or a
+// payment that is not positive implies no rate (MathError).
 double CalcInterestRate(int n, double amount, double points, double payment);
 
 // Principal repaid over `n` months from `balance`; stops once the balance is repaid.

@@ -50,11 +50,13 @@ public:
 
     // Prepayment operations. A payment number outside 1..n, a bad range or a negative amount
     // shows PrepaymentMessage through the sink and changes nothing (the result is false).
+    // After each recomputation a row's prepayment is what was actually applied: on the payoff
+    // row only the part needed, after it 0. So the rows alone reproduce the schedule.
     bool SetPrepayment(int k, double amount);
     bool SetPrepaymentRange(int first, int last, double amount);
     bool SetPrepaymentsFrom(int first, double amount);
-    // Sets several prepayments at once and recomputes once; entries naming no payment are
-    // dropped with one message. Returns false when any entry was dropped.
+    // Sets several prepayments at once and recomputes once; entries naming no payment or with a
+    // negative amount are dropped with one message. Returns false when any entry was dropped.
     bool SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);
     void ClearPrepayments();
 
@@ -64,9 +66,25 @@ public:
     double Payment() const;  // the level payment rounded to cents
     const std::vector<TPayment>& Payments() const { return rows_; }
 
+    // What the schedule was created with; the rate as the 4-decimal percent the engine uses.
+    double Principal() const;
+    double AnnualRate() const;  // a fraction: 0.0875 for 8.75 %
+    int PeriodsPerYear() const { return periodsPerYear_; }
+    int StartMonth() const { return startMonth_; }
+    int StartYear() const { return startYear_; }
+    bool IsDated() const;
+
 private:
-    // ... implementation members
+    bool Refuse();  // shows the prepayment message; always false
+
     int n_ = 0;
+    int periodsPerYear_ = 12;
+    int startMonth_ = 0;
+    int startYear_ = 0;
+    std::int64_t principalCents_ = 0;
+    std::int64_t rateMillionths_ = 0;  // ten-thousandths of a percent: 87500 for 8.75 %
+    std::int64_t paymentCents_ = 0;
+    std::vector<std::int64_t> prepaymentCents_;  // one per row, the amounts Amortize works from
     std::vector<TPayment> rows_;
     MessageSink* sink_ = nullptr;
 };

@@ -1,0 +1,243 @@
+#include "core/MortLib.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/LoanFormulas.h"
+#include "core/MathError.h"
+#include "core/MessageSink.h"
+
+namespace {
+
+// Products of a balance and a rate need more than 64 bits.
+__extension__ typedef __int128 Wide;
+
+// A quadrillion dollars in cents: far beyond any field, and small enough that balance times
+// rate stays exact in 128 bits and every sum of a row stays within 64 bits.
+constexpr std::int64_t kMaxCents = 100'000'000'000'000'000;
+constexpr double kMaxRateMillionths = 1e15;
+
+std::int64_t DollarsToCents(double dollars) {
+    if (!(std::fabs(dollars) * 100 <= static_cast<double>(kMaxCents))) {
+        throw MathError();
+    }
+    return std::llround(dollars * 100);
+}
+
+double CentsToDollars(Wide cents) {
+    return static_cast<double>(cents) / 100;
+}
+
+// Prepayments above any balance act alike (they pay the loan off), so they are capped.
+std::int64_t PrepaymentToCents(double dollars) {
+    if (dollars * 100 >= static_cast<double>(kMaxCents)) {
+        return kMaxCents;
+    }
+    return std::llround(dollars * 100);
+}
+
+bool ValidPrepayment(double amount) {
+    return std::isfinite(amount) && amount >= 0;
+}
+
+// floor(numerator / denominator + 1/2) for a positive denominator: halves round up.
+std::int64_t RoundHalfUp(Wide numerator, Wide denominator) {
+    const Wide twice = 2 * numerator + denominator;
+    const Wide divisor = 2 * denominator;
+    Wide quotient = twice / divisor;
+    if (twice % divisor != 0 && twice < 0) {
+        --quotient;
+    }
+    return static_cast<std::int64_t>(quotient);
+}
+
+}  // namespace
+
+double MortgagePayment(int n, double principal, double periodicRate) {
+    return CalcPayment(n, principal, periodicRate);
+}
+
+std::array<std::string, 9> FormatPaymentRow(const TPayment& row) {
+    auto integer = [](int value) {
+        char text[16];
+        auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    };
+    auto money = [](double value) {
+        char text[400];
+        auto result = std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, 2);
+        std::string digits(text, result.ptr);
+        // Wider numbers keep every digit: the grids read these texts back as numbers.
+        if (digits.size() < 12) {
+            digits.insert(0, 12 - digits.size(), ' ');
+        }
+        return digits;
+    };
+    return {integer(row.PaymentNumber), integer(row.Month),    integer(row.Year),
+            money(row.Principal),       money(row.Interest),   money(row.TotalPrincipal),
+            money(row.TotalInterest),   money(row.Prepayment), money(row.Balance)};
+}
+
+TMortgage::TMortgage(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
+                     int startYear) {
+    Create(n, principal, annualRate, periodsPerYear, startMonth, startYear);
+}
+
+void TMortgage::Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
+                       int startYear) {
+    // Everything is checked before anything changes, so a failed Create keeps the old schedule.
+    if (periodsPerYear <= 0 || !std::isfinite(annualRate) ||
+        !(std::fabs(annualRate) * 1e6 <= kMaxRateMillionths)) {
+        throw MathError();
+    }
+    const std::int64_t principalCents = DollarsToCents(principal);
+    // The rate field holds a percent with 4 decimals; the engine works with exactly that decimal.
+    const std::int64_t rateMillionths = std::llround(annualRate * 1e6);
+    const int rows = n < 1 ? 0 : n;
+    std::int64_t paymentCents = 0;
+    if (rows > 0) {
+        const double periodicRate = static_cast<double>(rateMillionths) / 1e6 / periodsPerYear;
+        const double payment = MortgagePayment(rows, CentsToDollars(principalCents), periodicRate);
+        const double scaled = std::floor(payment * 100 + 0.5);
+        if (!(std::fabs(scaled) <= static_cast<double>(kMaxCents))) {
+            throw MathError();
+        }
+        paymentCents = static_cast<std::int64_t>(scaled);
+        // The exact payment always covers the first month's interest; keep a rounding slip of
+        // the floating-point formula (possible only for huge terms) from letting the balance grow.
+        if (principalCents > 0 && rateMillionths > 0) {
+            const std::int64_t firstInterest = RoundHalfUp(static_cast<Wide>(principalCents) * rateMillionths,
+                                                           static_cast<Wide>(1'000'000) * periodsPerYear);
+            paymentCents = std::max(paymentCents, firstInterest);
+        }
+    }
+
+    n_ = rows;
+    periodsPerYear_ = periodsPerYear;
+    startMonth_ = startMonth;
+    startYear_ = startYear;
+    principalCents_ = principalCents;
+    rateMillionths_ = rateMillionths;
+    paymentCents_ = paymentCents;
+    rows_.assign(static_cast<std::size_t>(rows), TPayment{});
+    prepaymentCents_.assign(static_cast<std::size_t>(rows), 0);
+    Amortize();
+}
+
+void TMortgage::Amortize() {
+    const bool dated = IsDated();
+    const Wide rateDivisor = static_cast<Wide>(1'000'000) * periodsPerYear_;
+    int month = dated ? startMonth_ : -1;
+    int year = dated ? startYear_ : 0;
+    std::int64_t balance = principalCents_;
+    Wide totalPrincipal = 0;
+    Wide totalInterest = 0;
+
+    for (int k = 0; k < n_; ++k) {
+        TPayment& row = rows_[static_cast<std::size_t>(k)];
+        std::int64_t& prepayment = prepaymentCents_[static_cast<std::size_t>(k)];
+        row.PaymentNumber = k + 1;
+        if (dated && k > 0) {
+            month = month % 12 + 1;
+            if (month == 1) {
+                ++year;
+            }
+        }
+        row.Month = month;
+        row.Year = year;
+
+        std::int64_t principal = 0;
+        std::int64_t interest = 0;
+        if (balance == 0) {
+            prepayment = 0;  // nothing left to prepay
+        } else {
+            interest = RoundHalfUp(static_cast<Wide>(balance) * rateMillionths_, rateDivisor);
+            const std::int64_t regular = paymentCents_ - interest;
+            if (regular + prepayment > balance) {
+                principal = balance;
+                // Only the part of the prepayment the payoff needed was applied.
+                prepayment = balance > regular ? balance - regular : 0;
+            } else {
+                principal = regular + prepayment;
+            }
+            balance -= principal;
+        }
+        totalPrincipal += principal;
+        totalInterest += interest;
+
+        row.Principal = CentsToDollars(principal);
+        row.Interest = CentsToDollars(interest);
+        row.TotalPrincipal = CentsToDollars(totalPrincipal);
+        row.TotalInterest = CentsToDollars(totalInterest);
+        row.Prepayment = CentsToDollars(prepayment);
+        row.Balance = CentsToDollars(balance);
+    }
+}
+
+bool TMortgage::Refuse() {
+    if (sink_ != nullptr) {
+        sink_->showInformation(PrepaymentMessage);
+    }
+    return false;
+}
+
+bool TMortgage::SetPrepayment(int k, double amount) {
+    return SetPrepaymentRange(k, k, amount);
+}
+
+bool TMortgage::SetPrepaymentRange(int first, int last, double amount) {
+    if (first < 1 || first > last || last > n_ || !ValidPrepayment(amount)) {
+        return Refuse();
+    }
+    const std::int64_t cents = PrepaymentToCents(amount);
+    for (int k = first; k <= last; ++k) {
+        prepaymentCents_[static_cast<std::size_t>(k - 1)] = cents;
+    }
+    Amortize();
+    return true;
+}
+
+bool TMortgage::SetPrepaymentsFrom(int first, double amount) {
+    return SetPrepaymentRange(first, n_, amount);
+}
+
+bool TMortgage::SetPrepayments(const std::vector<std::pair<int, double>>& prepayments) {
+    bool allValid = true;
+    bool changed = false;
+    for (const auto& [k, amount] : prepayments) {
+        if (k < 1 || k > n_ || !ValidPrepayment(amount)) {
+            allValid = false;
+            continue;
+        }
+        prepaymentCents_[static_cast<std::size_t>(k - 1)] = PrepaymentToCents(amount);
+        changed = true;
+    }
+    if (changed) {
+        Amortize();
+    }
+    return allValid ? true : Refuse();
+}
+
+void TMortgage::ClearPrepayments() {
+    for (auto& cents : prepaymentCents_) {
+        cents = 0;
+    }
+    Amortize();
+}
+
+double TMortgage::Payment() const {
+    return CentsToDollars(paymentCents_);
+}
+
+double TMortgage::Principal() const {
+    return CentsToDollars(principalCents_);
+}
+
+double TMortgage::AnnualRate() const {
+    return static_cast<double>(rateMillionths_) / 1e6;
+}
+
+bool TMortgage::IsDated() const {
+    return startMonth_ >= 1 && startMonth_ <= 12 && startYear_ > 0;
+}
