@@ -8,7 +8,7 @@
 
 namespace {
 
-// Accepts what the mask allows while typing; "$", "," , "%" and blanks are dropped as typed.
+// Accepts what the mask allows while typing.
 class MaskValidator : public QValidator {
 public:
     MaskValidator(const MaskSpec& spec, QObject* parent) : QValidator(parent), spec_(spec) {
@@ -17,25 +17,13 @@ public:
         pattern_.setPattern(QString("^%1\\d{0,%2}%3$").arg(sign).arg(spec.integerDigits).arg(fraction));
     }
 
-    State validate(QString& input, int& pos) const override {
-        QString cleaned;
-        int newPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            QChar c = input[i];
-            if (c == '$' || c == ',' || c == '%' || c == ' ') {
-                if (i < pos)
-                    --newPos;
-                continue;
-            }
-            cleaned += c;
-        }
-        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength)
-            return Invalid;
-        if (!pattern_.match(cleaned).hasMatch())
-            return Invalid;
-        input = cleaned;
-        pos = newPos;
-        return Acceptable;
+    // Judges the text without "$", ",", "%" and blanks; it never rewrites the text, because
+    // QLineEdit applies a validator's changes to programmatic setText() too.
+    State validate(QString& input, int&) const override {
+        QString cleaned = input;
+        cleaned.remove('$').remove(',').remove('%').remove(' ');
+        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength) return Invalid;
+        return pattern_.match(cleaned).hasMatch() ? Acceptable : Invalid;
     }
 
 private:

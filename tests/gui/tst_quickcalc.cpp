@@ -118,6 +118,7 @@ void TestQuickCalc::downPaymentSumWinsAndPercentFollows() {
     TypeAndLeave(*window, "edtMPITermInMonths", "360");
     QCOMPARE(FieldText(*window, "edtMPIPayment"), QString("$1,258.59"));
     TypeAndLeave(*window, "edtMPISalesPrice", "250000");
+    FocusByTab(window->findChild<QTabWidget*>("nbkQuickCalc"));  // out of the down payment, unchanged
     QCOMPARE(FieldText(*window, "edtMPIDownPaymentSum"), QString("$20,000.00"));
     QCOMPARE(FieldText(*window, "edtMPIDownPaymentPercent"), QString("8.0000%"));
     QCOMPARE(FieldText(*window, "edtMPILoanAmount"), QString("$230,000.00"));
@@ -128,6 +129,7 @@ void TestQuickCalc::zeroPriceClearsTheTab() {
     TypeAndLeave(*window, "edtMPISalesPrice", "200000");
     TypeAndLeave(*window, "edtMPIDownPaymentSum", "5000");
     TypeAndLeave(*window, "edtMPISalesPrice", "0");
+    FocusByTab(window->findChild<QTabWidget*>("nbkQuickCalc"));
     for (const char* name : {"edtMPIDownPaymentSum", "edtMPILoanAmount", "edtMPIPayment"})
         QCOMPARE(FieldText(*window, name), QString("$0.00"));
     QCOMPARE(FieldText(*window, "edtMPIDownPaymentPercent"), QString("0.0000%"));
