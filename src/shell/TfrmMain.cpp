@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,8 @@
 #include "calculators/rvb/RvbPage.h"
 #include "core/MathError.h"
 #include "shell/EventGuard.h"
+#include "shell/InfoDialogs.h"
+#include "shell/LinkSettings.h"
 #include "shell/PopupCalculator.h"
 #include "shell/StartClock.h"
 #include "shell/VerticalLabel.h"
@@ -138,8 +141,7 @@ void TfrmMain::createMenus() {
     for (QAction* a : calcMenuBar_)
         calcs->addAction(a);
 
-    QMenu* internet = bar->addMenu("&Internet");
-    internet->setObjectName("MnuInternet");
+    createInternetMenu(bar->addMenu("&Internet"));
 
     QMenu* prefs = bar->addMenu("&Preferences");
     prefs->setObjectName("MnuPreferences");
@@ -156,6 +158,20 @@ void TfrmMain::createMenus() {
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MnuHelp");
+    // The help viewer and its topics are not part of this version; the items stay visible but off.
+    for (auto [name, text] : {std::pair{"MnuHelpContents", "&Contents"}, {"MnuHelpSearch", "&Search for Help On..."},
+                              {"MnuHelpHow", "&How to Use Help"}}) {
+        QAction* a = help->addAction(text);
+        a->setObjectName(name);
+        a->setEnabled(false);
+    }
+    help->addSeparator();
+    help->addAction(glossaryAction("MnuHelpGlossary"));
+    help->addAction(disclaimerAction("MnuHelpDisclaimer", "&Disclaimer..."));
+    help->addSeparator();
+    QAction* about = help->addAction("&About...");
+    about->setObjectName("MnuHelpAbout");
+    connect(about, &QAction::triggered, this, Guarded([this] { MnuHelpAboutClick(); }));
 
     MnuPopup_ = new QMenu(this);
     MnuPopup_->setObjectName("MnuPopup");
@@ -164,6 +180,13 @@ void TfrmMain::createMenus() {
         if (i == 0 || i == calcPopup_.size() - 1)
             MnuPopup_->addSeparator();
     }
+    MnuPopup_->addAction(glossaryAction("mnuPopGlossary"));
+    MnuPopup_->addAction(disclaimerAction("mnuPopDisclaimer", "&Disclaimer..."));
+    MnuPopup_->addSeparator();
+    QAction* popHelp = MnuPopup_->addAction("Help");
+    popHelp->setObjectName("mnuPopHelp");
+    popHelp->setEnabled(false);
+    MnuPopup_->addSeparator();
     auto* popExit = MnuPopup_->addAction("E&xit");
     popExit->setObjectName("mnuPopExit");
     connect(popExit, &QAction::triggered, this, [this] { MnuFileExitClick(); });
@@ -173,6 +196,68 @@ void TfrmMain::createMenus() {
     for (QAction* a : calcPopCalcs_)
         mnuPopCalcs_->addAction(a);
     btnCalculators_->setMenu(mnuPopCalcs_);
+}
+
+QAction* TfrmMain::glossaryAction(const char* name) {
+    auto* a = new QAction("Home Buyer's &Glossary", this);
+    a->setObjectName(name);
+    a->setEnabled(false);  // a help topic: see the Help menu
+    return a;
+}
+
+QAction* TfrmMain::disclaimerAction(const char* name, const char* text) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, Guarded([this] { MnuHelpDisclaimerClick(); }));
+    return a;
+}
+
+void TfrmMain::createInternetMenu(QMenu* internet) {
+    internet->setObjectName("MnuInternet");
+    auto link = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        QUrl url = LinkSettings::address(name);
+        a->setEnabled(url.isValid());
+        a->setStatusTip(url.isValid() ? url.toString() : QString("No address is set for this link"));
+        connect(a, &QAction::triggered, this, [url] { QDesktopServices::openUrl(url); });
+        return a;
+    };
+    link(internet, "mnuInternetCalculators", "Online &Calculators");
+    internet->addSeparator();
+    QMenu* web = internet->addMenu("&Tallowmark on the Web");
+    link(web, "mnuWebHome", "&Home Page");
+    link(web, "mnuWebFreeware", "&Freeware Page");
+    web->addSeparator();
+    link(web, "mnuWebSuggestionBox", "&Suggestion Box");
+    QMenu* mail = internet->addMenu("Contact Tallowmark by &Email");
+    link(mail, "mnuEmailSuggestions", "Send &Suggestions");
+    link(mail, "mnuEmailTechSupport", "Contact &Tech Support");
+    QMenu* download = internet->addMenu("&Download Evaluation Software");
+    link(download, "mnuDownloadPrograms", "&Other Tallowmark Programs");
+    internet->addSeparator();
+    QAction* update = internet->addAction("Check for &New Version ...");
+    update->setObjectName("mnuInternetCheckVersion");
+    update->setEnabled(false);  // the update check is not part of this version
+    internet->addSeparator();
+    QAction* heading = internet->addAction("PROMOTIONAL VERSIONS");
+    heading->setObjectName("mnuPromotionalVersions");
+    link(internet, "mnuGalleryOfClients", "  Gallery of Clients");
+    link(internet->addMenu("  For Real Estate Professionals"), "mnuForRealEstate", "&Products for Real Estate Professionals");
+    link(internet->addMenu("  For Lenders"), "mnuForLenders", "&Products for Lenders");
+    link(internet->addMenu("  For Financial Planners"), "mnuForPlanners", "&Products for Financial Planners");
+}
+
+void TfrmMain::MnuHelpAboutClick() {
+    repaint();
+    TfrmAbout about(this);
+    ShowCentred(about, this);
+}
+
+void TfrmMain::MnuHelpDisclaimerClick() {
+    repaint();
+    TfrmDisclaimer disclaimer(this);
+    ShowCentred(disclaimer, this);
 }
 
 void TfrmMain::createButtonBar() {
@@ -199,6 +284,7 @@ void TfrmMain::createButtonBar() {
                                         QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
     connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
     btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
+    btnHelp_->setEnabled(false);  // no help viewer in this version
     btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
                               "Configure Default Values ...");
     connect(btnPrefs_, &QToolButton::clicked, mnuPreferencesSetValues_, &QAction::trigger);
@@ -249,6 +335,8 @@ QWidget* TfrmMain::createMainMenuPage() {
     picture->setPixmap(
         QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(this);
     auto* name = new QLabel("Quillmere", page);
     name->setObjectName("lblProductName");
     QFont f = name->font();
@@ -425,4 +513,13 @@ void TfrmMain::repairAfterMathError() {
         }
         RunGuarded([p] { p->refresh(); });
     }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the main menu's picture opens the About box.
+    if (watched->objectName() == "imgProduct" && event->type() == QEvent::MouseButtonRelease) {
+        RunGuarded([this] { MnuHelpAboutClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

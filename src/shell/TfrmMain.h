@@ -54,6 +54,8 @@ public:
     void ShowPopupCalculator();
     void MnuFileExitClick();
     void MnuFilePrintSetupClick();
+    void MnuHelpAboutClick();
+    void MnuHelpDisclaimerClick();
 
     // The error report for everything no calculator catches.
     void AppOnException(std::exception_ptr error);
@@ -64,6 +66,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class MessageBoxSink : public MessageSink {
@@ -77,6 +80,9 @@ private:
 
     void createActions();
     void createMenus();
+    void createInternetMenu(QMenu* internet);
+    QAction* glossaryAction(const char* name);
+    QAction* disclaimerAction(const char* name, const char* text);
     void createButtonBar();
     void createPages();
     QWidget* createMainMenuPage();

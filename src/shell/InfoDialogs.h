@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+// The About box: version, compile date, the maker and a link to its site (when one is set).
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+};
+
+// The Disclaimer window.
+class TfrmDisclaimer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDisclaimer(QWidget* parent = nullptr);
+};
+
+// Shows a dialog modally, centred over `owner`.
+void ShowCentred(QDialog& dialog, QWidget* owner);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The addresses of the maker's web pages and mail boxes are settings (group "Links" of the user's
+// settings, keyed by the menu item's name). Only web and mail addresses are opened, so a setting
+// can never make the program run a local file or another program.
+class LinkSettings {
+public:
+    static QUrl address(const QString& itemName);
+    static bool isOpenable(const QUrl& url);
+};
