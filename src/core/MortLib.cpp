@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
@@ -25,7 +26,7 @@ std::int64_t DollarsToCents(double dollars) {
     return std::llround(dollars * 100);
 }
 
-double CentsToDollars(Wide cents) {
+double CentsToDollars(std::int64_t cents) {
     return static_cast<double>(cents) / 100;
 }
 
@@ -41,15 +42,27 @@ bool ValidPrepayment(double amount) {
     return std::isfinite(amount) && amount >= 0;
 }
 
-// floor(numerator / denominator + 1/2) for a positive denominator: halves round up.
-std::int64_t RoundHalfUp(Wide numerator, Wide denominator) {
-    const Wide twice = 2 * numerator + denominator;
-    const Wide divisor = 2 * denominator;
-    Wide quotient = twice / divisor;
-    if (twice % divisor != 0 && twice < 0) {
+template <typename Int>
+Int FloorDivide(Int numerator, Int denominator) {
+    Int quotient = numerator / denominator;
+    if (numerator % denominator != 0 && numerator < 0) {
         --quotient;
     }
-    return static_cast<std::int64_t>(quotient);
+    return quotient;
+}
+
+// balance * rate / (1,000,000 * periodsPerYear) in whole cents, halves rounded up. Realistic
+// loans stay within 64 bits, which is several times faster than the 128-bit path.
+std::int64_t Interest(std::int64_t balance, std::int64_t rateMillionths, int periodsPerYear) {
+    const std::int64_t divisor = std::int64_t{1'000'000} * periodsPerYear;
+    std::int64_t product = 0;
+    constexpr std::int64_t kNarrowLimit = std::int64_t{1} << 61;
+    if (!__builtin_mul_overflow(balance, rateMillionths, &product) && product < kNarrowLimit &&
+        product > -kNarrowLimit) {
+        return FloorDivide<std::int64_t>(2 * product + divisor, 2 * divisor);
+    }
+    const Wide wide = static_cast<Wide>(balance) * rateMillionths;
+    return static_cast<std::int64_t>(FloorDivide<Wide>(2 * wide + divisor, Wide{2} * divisor));
 }
 
 }  // namespace
@@ -107,9 +120,14 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
         // The exact payment always covers the first month's interest; keep a rounding slip of
         // the floating-point formula (possible only for huge terms) from letting the balance grow.
         if (principalCents > 0 && rateMillionths > 0) {
-            const std::int64_t firstInterest = RoundHalfUp(static_cast<Wide>(principalCents) * rateMillionths,
-                                                           static_cast<Wide>(1'000'000) * periodsPerYear);
+            const std::int64_t firstInterest = Interest(principalCents, rateMillionths, periodsPerYear);
             paymentCents = std::max(paymentCents, firstInterest);
+        }
+        // No row's interest exceeds the payment or the principal, so this bounds the totals.
+        const Wide largest = std::max(paymentCents < 0 ? -paymentCents : paymentCents,
+                                      principalCents < 0 ? -principalCents : principalCents);
+        if (static_cast<Wide>(rows) * (largest + 1) > std::numeric_limits<std::int64_t>::max() / 2) {
+            throw MathError();
         }
     }
 
@@ -127,12 +145,11 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
 
 void TMortgage::Amortize() {
     const bool dated = IsDated();
-    const Wide rateDivisor = static_cast<Wide>(1'000'000) * periodsPerYear_;
     int month = dated ? startMonth_ : -1;
     int year = dated ? startYear_ : 0;
     std::int64_t balance = principalCents_;
-    Wide totalPrincipal = 0;
-    Wide totalInterest = 0;
+    std::int64_t totalPrincipal = 0;
+    std::int64_t totalInterest = 0;
 
     for (int k = 0; k < n_; ++k) {
         TPayment& row = rows_[static_cast<std::size_t>(k)];
@@ -152,7 +169,7 @@ void TMortgage::Amortize() {
         if (balance == 0) {
             prepayment = 0;  // nothing left to prepay
         } else {
-            interest = RoundHalfUp(static_cast<Wide>(balance) * rateMillionths_, rateDivisor);
+            interest = Interest(balance, rateMillionths_, periodsPerYear_);
             const std::int64_t regular = paymentCents_ - interest;
             if (regular + prepayment > balance) {
                 principal = balance;

@@ -417,26 +417,31 @@ void TestMortLib::emptySchedule() {
 }
 
 void TestMortLib::invalidLoanKeepsTheOldSchedule_data() {
+    QTest::addColumn<int>("n");
     QTest::addColumn<double>("principal");
     QTest::addColumn<double>("annualRate");
     QTest::addColumn<int>("periodsPerYear");
-    QTest::newRow("no periods per year") << 100000.0 << 0.0875 << 0;
-    QTest::newRow("rate of -100% a period") << 100000.0 << -12.0 << 12;
-    QTest::newRow("principal not a number") << double(NAN) << 0.0875 << 12;
-    QTest::newRow("principal beyond any field") << 1e300 << 0.0875 << 12;
-    QTest::newRow("payment beyond any field") << 1e14 << 1e6 << 12;
+    QTest::newRow("no periods per year") << 360 << 100000.0 << 0.0875 << 0;
+    QTest::newRow("rate of -100% a period") << 360 << 100000.0 << -12.0 << 12;
+    QTest::newRow("principal not a number") << 360 << double(NAN) << 0.0875 << 12;
+    QTest::newRow("rate not a number") << 360 << 100000.0 << double(NAN) << 12;
+    QTest::newRow("principal beyond any field") << 360 << 1e300 << 0.0875 << 12;
+    QTest::newRow("payment beyond any field") << 360 << 1e14 << 1e6 << 12;
+    QTest::newRow("totals beyond 64 bits") << 2'000'000'000 << 1e14 << 0.0875 << 12;
 }
 
 void TestMortLib::invalidLoanKeepsTheOldSchedule() {
+    QFETCH(int, n);
     QFETCH(double, principal);
     QFETCH(double, annualRate);
     QFETCH(int, periodsPerYear);
     TMortgage m = SampleLoan();
     QVERIFY(m.SetPrepaymentRange(1, 12, 5000));
     const std::vector<TPayment> before = m.Payments();
-    QVERIFY_THROWS_EXCEPTION(MathError, m.Create(360, principal, annualRate, periodsPerYear, 1, 2000));
+    QVERIFY_THROWS_EXCEPTION(MathError, m.Create(n, principal, annualRate, periodsPerYear, 1, 2000));
     QVERIFY(Difference(before, m.Payments()).isEmpty());
     QCOMPARE(m.Payment(), 786.70);
+    QCOMPARE(m.NumberOfPayments(), 360);
 }
 
 void TestMortLib::formatPaymentRow() {
