@@ -66,6 +66,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     gotoChosenCalculator(CalcId::Menu);
     refreshPages();
+    // Open at a size that shows the largest page without scrolling.
+    resize(sizeHint().expandedTo(QSize(720, 520)));
 }
 
 TfrmMain::~TfrmMain() {
@@ -159,7 +161,8 @@ void TfrmMain::createMenus() {
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MnuHelp");
     // The help viewer and its topics are not part of this version; the items stay visible but off.
-    for (auto [name, text] : {std::pair{"MnuHelpContents", "&Contents"}, {"MnuHelpSearch", "&Search for Help On..."},
+    for (auto [name, text] : {std::pair{"MnuHelpContents", "&Contents"},
+                              {"MnuHelpSearch", "&Search for Help On..."},
                               {"MnuHelpHow", "&How to Use Help"}}) {
         QAction* a = help->addAction(text);
         a->setObjectName(name);
@@ -195,6 +198,9 @@ void TfrmMain::createMenus() {
     mnuPopCalcs_->setObjectName("mnuPopCalcs");
     for (QAction* a : calcPopCalcs_)
         mnuPopCalcs_->addAction(a);
+    mnuPopCalcs_->addSeparator();
+    mnuPopCalcs_->addAction(glossaryAction("mnuPopCalcsGlossary"));
+    mnuPopCalcs_->addAction(disclaimerAction("mnuPopCalcsDisclaimer", "&Disclaimer ..."));
     btnCalculators_->setMenu(mnuPopCalcs_);
 }
 
@@ -243,7 +249,8 @@ void TfrmMain::createInternetMenu(QMenu* internet) {
     QAction* heading = internet->addAction("PROMOTIONAL VERSIONS");
     heading->setObjectName("mnuPromotionalVersions");
     link(internet, "mnuGalleryOfClients", "  Gallery of Clients");
-    link(internet->addMenu("  For Real Estate Professionals"), "mnuForRealEstate", "&Products for Real Estate Professionals");
+    link(internet->addMenu("  For Real Estate Professionals"), "mnuForRealEstate",
+         "&Products for Real Estate Professionals");
     link(internet->addMenu("  For Lenders"), "mnuForLenders", "&Products for Lenders");
     link(internet->addMenu("  For Financial Planners"), "mnuForPlanners", "&Products for Financial Planners");
 }
@@ -440,6 +447,8 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     current_ = id;
     nbkMain_->setCurrentWidget(pages_[i]);
     btnReset_->setEnabled(true);
+    if (id == CalcId::QC)
+        nbkMain_->setFocus(Qt::OtherFocusReason);
     pages_[i]->enter();
 }
 

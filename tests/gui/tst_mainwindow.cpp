@@ -1,0 +1,199 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiTestSupport.h"
+#include "core/MathError.h"
+#include "shell/EventGuard.h"
+#include "shell/PopupCalculator.h"
+#include "shell/TfrmMain.h"
+#include "shell/VerticalLabel.h"
+
+// The main window: caption, menus, navigation rules and the error report.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensOnMainMenu();
+    void menusCarryEveryItem();
+    void navigation_data();
+    void navigation();
+    void backToMenuTurnsResetAndPrintingOff();
+    void everyButtonAndMenuItemReachesItsPage();
+    void errorReportMessages_data();
+    void errorReportMessages();
+    void popupCalculatorComputes();
+
+private:
+    QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
+    bool printing() const { return action("MnuFilePrint")->isEnabled(); }
+    TfrmMain* window = nullptr;
+};
+
+void TestMainWindow::init() {
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+}
+
+void TestMainWindow::cleanup() {
+    delete window;
+    window = nullptr;
+}
+
+void TestMainWindow::opensOnMainMenu() {
+    QCOMPARE(window->windowTitle(), QString("Quillmere, 2.0.03"));
+    QCOMPARE(window->currentCalculator(), CalcId::Menu);
+    QCOMPARE(window->findChild<VerticalLabel*>("lblCalculatorName")->text(), QString("Main Menu"));
+    for (const char* name : {"mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain"})
+        QVERIFY(!action(name)->isEnabled());
+    QVERIFY(!window->findChild<QToolButton*>("btnReset")->isEnabled());
+    QVERIFY(!window->findChild<QToolButton*>("btnPrint")->isEnabled());
+    QVERIFY(!printing());
+    QVERIFY(window->findChild<QToolButton*>("btnPrefs")->isVisible());
+    QCOMPARE(window->findChild<QPushButton*>("btnQC")->text(), QString("  Quick Calculators"));
+    QCOMPARE(window->findChild<QPushButton*>("btnHSP")->statusTip(),
+             QString("Go to Home Seller's Proceeds Calculator"));
+}
+
+void TestMainWindow::menusCarryEveryItem() {
+    auto texts = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << (a->isSeparator() ? QString("-") : a->text());
+        return list;
+    };
+    const QStringList calculators = {"Main Menu",
+                                     "&Quick Calculators",
+                                     "&Mortgage Qualifier",
+                                     "Loan &Spread Calculator",
+                                     "Loan &Amortizations",
+                                     "&Estimated Closing Costs",
+                                     "&Refinancing Calculator",
+                                     "Rent &vs Buy Calculator",
+                                     "&Biweekly Payments",
+                                     "&Prepayment Calculator",
+                                     "&Home Seller's Proceeds"};
+    QStringList popup = calculators;
+    popup.insert(1, "-");
+    popup << "-"
+          << "Home Buyer's &Glossary"
+          << "&Disclaimer..."
+          << "-"
+          << "Help"
+          << "-"
+          << "E&xit";
+    QCOMPARE(texts(window->findChild<QMenu*>("MnuPopup")), popup);
+    const QStringList popCalcs = calculators + QStringList{"-", "Home Buyer's &Glossary", "&Disclaimer ..."};
+    QCOMPARE(texts(window->findChild<QMenu*>("mnuPopCalcs")), popCalcs);
+    QCOMPARE(texts(window->findChild<QMenu*>("MnuCalculators")), calculators);
+    QStringList file = texts(window->findChild<QMenu*>("MnuFile"));
+    QCOMPARE(file.mid(0, 4), (QStringList{"&Open", "&Close", "&Save", "Save &As..."}));
+    QVERIFY(file.contains("Print Setup...") && file.contains("&Print") && file.last() == "E&xit");
+    QCOMPARE(action("mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+void TestMainWindow::navigation_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("printingOn");
+    QTest::newRow("QC leaves printing off") << int(CalcId::QC) << "Quick Calculators"
+                                            << "QC" << false;
+    QTest::newRow("MQ") << int(CalcId::MQ) << "Mortgage Qualifier"
+                        << "MQ" << true;
+    QTest::newRow("RC") << int(CalcId::RC) << "Refinancing Calculator"
+                        << "RC" << true;
+    QTest::newRow("BW") << int(CalcId::BW) << "Bi-weekly Payments"
+                        << "BW" << true;
+    QTest::newRow("HSP") << int(CalcId::HSP) << "Home Seller's Proceeds"
+                         << "HSP" << true;
+}
+
+void TestMainWindow::navigation() {
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QFETCH(bool, printingOn);
+    // Printing is on before, so QC must turn it off rather than merely leave it.
+    window->AllowPrinting();
+    window->gotoChosenCalculator(static_cast<CalcId>(page));
+    QCOMPARE(window->findChild<VerticalLabel*>("lblCalculatorName")->text(), title);
+    QCOMPARE(printing(), printingOn);
+    QCOMPARE(window->findChild<QToolButton*>("btnPrint")->isEnabled(), printingOn);
+    QVERIFY(window->findChild<QToolButton*>("btnReset")->isEnabled());
+    for (const CalculatorInfo& info : Calculators()) {
+        bool target = suffix == info.menuSuffix;
+        QCOMPARE(action(info.menuBarName)->isEnabled(), !target);
+        QCOMPARE(action(QString("mnuPop") + info.menuSuffix)->isEnabled(), !target);
+        QCOMPARE(action(QString("mnuPopCalcs") + info.menuSuffix)->isEnabled(), !target);
+    }
+    QCOMPARE(window->findChild<QStackedWidget*>("nbkMain")->currentWidget()->objectName(),
+             QString(InfoOf(static_cast<CalcId>(page)).pageName));
+}
+
+void TestMainWindow::backToMenuTurnsResetAndPrintingOff() {
+    window->gotoChosenCalculator(CalcId::MQ);
+    action("mnuPopMain")->trigger();
+    QCOMPARE(window->currentCalculator(), CalcId::Menu);
+    QVERIFY(!printing());
+    QVERIFY(!window->findChild<QToolButton*>("btnReset")->isEnabled());
+    for (const char* name : {"mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain"})
+        QVERIFY(!action(name)->isEnabled());
+    QVERIFY(action("MnuCalculatorsMQ")->isEnabled());
+}
+
+void TestMainWindow::everyButtonAndMenuItemReachesItsPage() {
+    for (const CalculatorInfo& info : Calculators()) {
+        if (info.id == CalcId::Menu)
+            continue;
+        window->gotoChosenCalculator(CalcId::Menu);
+        QTest::mouseClick(window->findChild<QPushButton*>(info.buttonName), Qt::LeftButton);
+        QCOMPARE(window->currentCalculator(), info.id);
+        window->gotoChosenCalculator(CalcId::Menu);
+        action(QString("mnuPopCalcs") + info.menuSuffix)->trigger();
+        QCOMPARE(window->currentCalculator(), info.id);
+    }
+}
+
+void TestMainWindow::errorReportMessages_data() {
+    QTest::addColumn<bool>("math");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("math error") << true << QString(TfrmMain::MathErrorMessage);
+    QTest::newRow("any other error") << false << QString("An unidentified error has occurred.");
+}
+
+void TestMainWindow::errorReportMessages() {
+    QFETCH(bool, math);
+    QFETCH(QString, message);
+    MessageBoxCatcher boxes;
+    bool ok = RunGuarded([math] {
+        if (math)
+            throw MathError();
+        throw std::runtime_error("x");
+    });
+    QVERIFY(!ok);
+    QCOMPARE(boxes.texts, QStringList{message});
+    QVERIFY(message.count('\n') == (math ? 3 : 0));
+}
+
+void TestMainWindow::popupCalculatorComputes() {
+    PopupCalculator calc;
+    for (const char* key : {"1", "2", "+", "3", "*", "2", "="})
+        calc.press(key);
+    QCOMPARE(calc.display(), QString("30"));
+    for (const char* key : {"C", "7", "/", "0", "="})
+        calc.press(key);
+    QCOMPARE(calc.display(), QString("Error"));
+    calc.press("C");
+    QCOMPARE(calc.display(), QString("0"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
