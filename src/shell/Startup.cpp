@@ -1,11 +1,17 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include "shell/TfrmMain.h"
 
 int RunQuillmere(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
+    QApplication::setOrganizationName("Tallowmark");
+    QApplication::setApplicationName("QLMR");
+    QApplication::setApplicationVersion(TfrmMain::Version);
+    QApplication::setWindowIcon(QIcon::fromTheme("accessories-calculator"));
+    TfrmMain window;
     window.show();
     return app.exec();
 }

@@ -38,7 +38,7 @@
 #include "shell/VerticalLabel.h"
 
 void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
-    QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox::information(parent_, "Quillmere", QString::fromStdString(text));
 }
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
@@ -487,7 +487,7 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TfrmMain::showInformation(const QString& text) {
-    QMessageBox::information(this, QApplication::applicationName(), text);
+    QMessageBox::information(this, "Quillmere", text);
 }
 
 void TfrmMain::AppOnException(std::exception_ptr error) {
