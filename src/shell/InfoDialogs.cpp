@@ -14,7 +14,8 @@ void ShowCentred(QDialog& dialog, QWidget* owner) {
     dialog.adjustSize();
     if (owner) {
         QRect o = owner->frameGeometry();
-        dialog.move(o.left() + (o.width() - dialog.width()) / 2, o.top() + (o.height() - dialog.height()) / 2);
+        dialog.move(o.left() + (o.width() - dialog.width()) / 2,
+                    o.top() + (o.height() - dialog.height()) / 2);
     }
     dialog.exec();
 }
@@ -24,7 +25,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(" About Quillmere, 2.0.03");
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
-    picture->setPixmap(QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(64, 64));
+    picture->setPixmap(
+        QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(64, 64));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     auto* name = new QLabel("<b>Quillmere</b>", this);
@@ -69,7 +71,8 @@ TfrmDisclaimer::TfrmDisclaimer(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     for (const char* line :
          {"NOTE:  While effort was made to ensure the accuracy of these calculations,",
-          "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this information to "
+          "there is  NO WARRANTY,  expressed or implied, for the accuracy or applicability of this "
+          "information to "
           "your particular financial question.",
           "Please consult your own financial advisor before making any financial decision."}) {
         auto* label = new QLabel(line, this);

@@ -9,8 +9,10 @@ QUrl LinkSettings::address(const QString& itemName) {
 }
 
 bool LinkSettings::isOpenable(const QUrl& url) {
-    if (!url.isValid()) return false;
+    if (!url.isValid())
+        return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == "mailto") return !url.path().isEmpty();
+    if (scheme == "mailto")
+        return !url.path().isEmpty();
     return (scheme == "http" || scheme == "https") && !url.host().isEmpty();
 }

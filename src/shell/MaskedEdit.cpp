@@ -22,7 +22,8 @@ public:
     State validate(QString& input, int&) const override {
         QString cleaned = input;
         cleaned.remove('$').remove(',').remove('%').remove(' ');
-        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength) return Invalid;
+        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength)
+            return Invalid;
         return pattern_.match(cleaned).hasMatch() ? Acceptable : Invalid;
     }
 
@@ -75,9 +76,12 @@ QString MaskedEdit::editTextOf(const QString& displayText) {
 }
 
 void MaskedEdit::showValueText(const QString& text) {
-    displayText_ = text;
+    // While the user edits, only a change made elsewhere (a reset, a document) replaces the text.
     if (!editing_)
         setText(text);
+    else if (text != displayText_)
+        setText(editTextOf(text));
+    displayText_ = text;
 }
 
 void MaskedEdit::focusInEvent(QFocusEvent* event) {

@@ -52,15 +52,48 @@ void TestQuickCalc::missingVariable_data() {
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("loan amount rounds up to a dollar") << "btnCalcLA" << "" << "7.5" << "699.21" << "360"
-                                                       << "edtLA" << "$100,000.00";
-    QTest::newRow("loan amount at zero rate keeps whole dollars")
-        << "btnCalcLA" << "" << "0" << "1001" << "1" << "edtLA" << "$1,001.00";
-    QTest::newRow("interest rate") << "btnCalcIR" << "100000" << "" << "699.21" << "360" << "edtIR" << "7.4999%";
-    QTest::newRow("payment") << "btnCalcPMT" << "100000" << "8.75" << "" << "360" << "edtPMT" << "$786.70";
-    QTest::newRow("number of payments") << "btnCalcN" << "100000" << "7.5" << "699.21" << "" << "edtN" << "360";
-    QTest::newRow("payment below the interest gives 0 payments")
-        << "btnCalcN" << "100000" << "7.5" << "500" << "" << "edtN" << "0";
+    QTest::newRow("loan amount rounds up to a dollar") << "btnCalcLA"
+                                                       << ""
+                                                       << "7.5"
+                                                       << "699.21"
+                                                       << "360"
+                                                       << "edtLA"
+                                                       << "$100,000.00";
+    QTest::newRow("loan amount at zero rate keeps whole dollars") << "btnCalcLA"
+                                                                  << ""
+                                                                  << "0"
+                                                                  << "1001"
+                                                                  << "1"
+                                                                  << "edtLA"
+                                                                  << "$1,001.00";
+    QTest::newRow("interest rate") << "btnCalcIR"
+                                   << "100000"
+                                   << ""
+                                   << "699.21"
+                                   << "360"
+                                   << "edtIR"
+                                   << "7.4999%";
+    QTest::newRow("payment") << "btnCalcPMT"
+                             << "100000"
+                             << "8.75"
+                             << ""
+                             << "360"
+                             << "edtPMT"
+                             << "$786.70";
+    QTest::newRow("number of payments") << "btnCalcN"
+                                        << "100000"
+                                        << "7.5"
+                                        << "699.21"
+                                        << ""
+                                        << "edtN"
+                                        << "360";
+    QTest::newRow("payment below the interest gives 0 payments") << "btnCalcN"
+                                                                 << "100000"
+                                                                 << "7.5"
+                                                                 << "500"
+                                                                 << ""
+                                                                 << "edtN"
+                                                                 << "0";
 }
 
 void TestQuickCalc::missingVariable() {
@@ -74,9 +107,11 @@ void TestQuickCalc::missingVariable() {
     click(button.toLatin1());
     auto* missing = window->findChild<QLineEdit*>(field);
     QVERIFY(!missing->isEnabled());
-    const std::pair<const char*, QString> inputs[] = {{"edtLA", la}, {"edtIR", ir}, {"edtPMT", pmt}, {"edtN", n}};
+    const std::pair<const char*, QString> inputs[] = {
+        {"edtLA", la}, {"edtIR", ir}, {"edtPMT", pmt}, {"edtN", n}};
     for (const auto& [name, text] : inputs) {
-        if (name != field) TypeAndLeave(*window, name, text);
+        if (name != field)
+            TypeAndLeave(*window, name, text);
     }
     click("btnCalcQuickCalc");
     QCOMPARE(missing->text(), expected);
@@ -91,7 +126,8 @@ void TestQuickCalc::errorClearsFieldsAndDisablesCalculate() {
     TypeAndLeave(*window, "edtN", "0");
     MessageBoxCatcher boxes;
     click("btnCalcQuickCalc");
-    QTRY_COMPARE(boxes.texts, QStringList{"Cannot calculate using the values you entered.  Please try again."});
+    QTRY_COMPARE(boxes.texts,
+                 QStringList{"Cannot calculate using the values you entered.  Please try again."});
     for (const char* name : {"edtLA", "edtIR", "edtPMT", "edtN"}) {
         QVERIFY(window->findChild<QLineEdit*>(name)->isEnabled());
     }

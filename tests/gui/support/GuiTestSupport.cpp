@@ -11,11 +11,14 @@ MessageBoxCatcher::MessageBoxCatcher(int button) : button_(button) {
     timer_.start(20);
 }
 
-MessageBoxCatcher::~MessageBoxCatcher() { timer_.stop(); }
+MessageBoxCatcher::~MessageBoxCatcher() {
+    timer_.stop();
+}
 
 void MessageBoxCatcher::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    if (!box)
+        return;
     texts << box->text();
     QAbstractButton* b = button_ ? box->button(QMessageBox::StandardButton(button_)) : nullptr;
     if (b)

@@ -1,0 +1,154 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "GuiTestSupport.h"
+#include "shell/FieldBinder.h"
+#include "shell/MaskedEdit.h"
+
+// The masked entry field and the binder: what the user sees, types and leaves.
+class TestMaskedEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void leavingWithoutChangeStillRecalculates();
+    void editingShowsPlainNumberAndCaretAtEnd();
+    void typedTextIsFilteredByMask_data();
+    void typedTextIsFilteredByMask();
+    void messageBoxFromHandlerSetsOffNoSecondLeave();
+    void resultFieldIsSkippedByTab();
+    void changeElsewhereReplacesTextBeingEdited();
+
+private:
+    QWidget* form = nullptr;
+    FieldBinder* binder = nullptr;
+    MaskedValue money{"edtMoney", PictureMask::Money17};
+    MaskedValue term{"edtTerm", PictureMask::Count};
+    MaskedValue result{"edtResult", PictureMask::Money17};
+    MaskedEdit *moneyEdit = nullptr, *termEdit = nullptr, *resultEdit = nullptr;
+    int calculations = 0;
+    bool showBox = false;
+};
+
+void TestMaskedEdit::init() {
+    calculations = 0;
+    showBox = false;
+    money = 0;
+    term = 0;
+    form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    binder = new FieldBinder(form);
+    auto handler = [this] {
+        ++calculations;
+        result = money * 2;
+        if (showBox)
+            QMessageBox::information(form, "Quillmere", "message from a handler");
+    };
+    moneyEdit = binder->bind(new MaskedEdit(PictureMask::Money17, form), money, handler);
+    termEdit = binder->bind(new MaskedEdit(PictureMask::Count, form), term, handler);
+    resultEdit = binder->bind(new MaskedEdit(PictureMask::Money17, form), result, handler);
+    resultEdit->setLook(MaskedEdit::Look::Result);
+    for (QWidget* w : {static_cast<QWidget*>(moneyEdit), static_cast<QWidget*>(termEdit),
+                       static_cast<QWidget*>(resultEdit)})
+        layout->addWidget(w);
+    ShowAndActivate(*form);
+}
+
+void TestMaskedEdit::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void TestMaskedEdit::leavingWithoutChangeStillRecalculates() {
+    FocusByTab(moneyEdit);
+    QTest::keyClick(moneyEdit, Qt::Key_Tab);
+    QCOMPARE(calculations, 1);
+    QCOMPARE(QApplication::focusWidget(), termEdit);
+    QTest::keyClick(termEdit, Qt::Key_Backtab);
+    QTest::keyClick(moneyEdit, Qt::Key_Tab);
+    QCOMPARE(calculations, 3);
+}
+
+void TestMaskedEdit::editingShowsPlainNumberAndCaretAtEnd() {
+    FocusByTab(termEdit);
+    money = 1234.5;
+    binder->refresh();
+    QCOMPARE(moneyEdit->text(), QString("$1,234.50"));
+    FocusByTab(moneyEdit);
+    QTest::qWait(10);
+    QCOMPARE(moneyEdit->text(), QString("1234.50"));
+    QCOMPARE(moneyEdit->cursorPosition(), moneyEdit->text().size());
+    QVERIFY(!moneyEdit->hasSelectedText());
+    QTest::keyClicks(moneyEdit, "9");
+    QTest::keyClick(moneyEdit, Qt::Key_Tab);
+    QCOMPARE(money.value(), 1234.5);  // "1234.509" is refused: the mask holds two decimals
+    QCOMPARE(resultEdit->text(), QString("$2,469.00"));
+}
+
+void TestMaskedEdit::typedTextIsFilteredByMask_data() {
+    QTest::addColumn<bool>("countField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters are refused") << false << "12ab3"
+                                         << "$123.00";
+    QTest::newRow("currency signs are ignored") << false << "$1,500"
+                                                << "$1,500.00";
+    QTest::newRow("leading minus") << false << "-25"
+                                   << "-$25.00";
+    QTest::newRow("one decimal point") << false << "1.2.3"
+                                       << "$1.23";
+    QTest::newRow("count takes no point") << true << "36.5"
+                                          << "365";
+    QTest::newRow("count outside its range keeps the old value") << true << "99999"
+                                                                 << "0";
+    QTest::newRow("empty is zero") << false << ""
+                                   << "$0.00";
+}
+
+void TestMaskedEdit::typedTextIsFilteredByMask() {
+    QFETCH(bool, countField);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    MaskedEdit* edit = countField ? termEdit : moneyEdit;
+    FocusByTab(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    FocusByTab(resultEdit == edit ? moneyEdit : resultEdit);
+    QCOMPARE(edit->text(), shown);
+}
+
+void TestMaskedEdit::messageBoxFromHandlerSetsOffNoSecondLeave() {
+    showBox = true;
+    MessageBoxCatcher boxes;
+    FocusByTab(moneyEdit);
+    QTest::keyClicks(moneyEdit, "5");
+    QTest::keyClick(moneyEdit, Qt::Key_Tab);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(calculations, 1);
+}
+
+void TestMaskedEdit::resultFieldIsSkippedByTab() {
+    FocusByTab(termEdit);
+    QTest::keyClick(termEdit, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != resultEdit);
+    QVERIFY(resultEdit->isReadOnly());
+    QCOMPARE(resultEdit->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestMaskedEdit::changeElsewhereReplacesTextBeingEdited() {
+    FocusByTab(moneyEdit);
+    QTest::keyClicks(moneyEdit, "5");
+    money = 777;  // a reset from the menu while the caret is in the field
+    binder->refresh();
+    QCOMPARE(moneyEdit->text(), QString("777.00"));
+    FocusByTab(termEdit);
+    QCOMPARE(money.value(), 777.0);
+}
+
+QTEST_MAIN(TestMaskedEdit)
+#include "tst_maskededit.moc"
