@@ -167,46 +167,42 @@ double RoundToDecimals(double value, int decimals) {
     return d.toDouble();
 }
 
-std::string CurrencyForm(double value, int decimals, int significantDigits) {
+namespace {
+
+enum class Style { Currency, Fixed, Number };
+
+// The value rounded to its significant digits, then written with its decimals; scientific when
+// the integer part has more digits than the significant digits.
+std::string Form(double value, int decimals, int significantDigits, Style style) {
     requireFinite(value);
     Decimal d = Decimal::of(value);
     d.roundToSignificant(significantDigits);
     std::string s;
     if (d.point > significantDigits) {
-        s = "$" + d.scientific();
+        s = d.scientific();
     } else {
         d.roundToDecimals(decimals);
-        s = "$" + body(d, decimals, true);
+        s = body(d, decimals, style != Style::Fixed);
     }
-    return d.negative ? "(" + s + ")" : s;
+    if (style == Style::Currency) {
+        s = "$" + s;
+        return d.negative ? "(" + s + ")" : s;
+    }
+    return d.negative ? "-" + s : s;
+}
+
+}  // namespace
+
+std::string CurrencyForm(double value, int decimals, int significantDigits) {
+    return Form(value, decimals, significantDigits, Style::Currency);
 }
 
 std::string FixedForm(double value, int decimals, int significantDigits) {
-    requireFinite(value);
-    Decimal d = Decimal::of(value);
-    d.roundToSignificant(significantDigits);
-    std::string s;
-    if (d.point > significantDigits) {
-        s = d.scientific();
-    } else {
-        d.roundToDecimals(decimals);
-        s = body(d, decimals, false);
-    }
-    return d.negative ? "-" + s : s;
+    return Form(value, decimals, significantDigits, Style::Fixed);
 }
 
 std::string NumberForm(double value, int decimals, int significantDigits) {
-    requireFinite(value);
-    Decimal d = Decimal::of(value);
-    d.roundToSignificant(significantDigits);
-    std::string s;
-    if (d.point > significantDigits) {
-        s = d.scientific();
-    } else {
-        d.roundToDecimals(decimals);
-        s = body(d, decimals, true);
-    }
-    return d.negative ? "-" + s : s;
+    return Form(value, decimals, significantDigits, Style::Number);
 }
 
 std::string MoneyText(double value) {
