@@ -1,0 +1,85 @@
+#include "calculators/bw/BwCalculations.h"
+
+#include <cmath>
+
+#include "calculators/CalculatorState.h"
+#include "core/MathError.h"
+#include "core/MortLib.h"
+
+namespace {
+
+// The logarithm the biweekly count needs; a non-positive argument has no result.
+double Ln(double x) {
+    if (!(x > 0))
+        throw MathError();
+    return std::log(x);
+}
+
+void CalculateWithInterest(BwSheet& s, double amount, double r, int n) {
+    // The engine gives the level payment rounded to the cent (halves up); its rows are not used.
+    // A term of 0 or below gives it no payments and a payment of 0.
+    const TMortgage engine(n, amount, r, 12, 0, 0);
+    const double payment = engine.Payment();
+
+    s.edtMortgagePayments = payment;
+    const double monthlyTotal = n * payment;
+    const double monthlyInterest = monthlyTotal - amount;
+    s.edtMortgageTotalPaid = monthlyTotal;
+    s.edtMortgageCostOfLoan = monthlyInterest;
+
+    // Half of the rounded payment every two weeks at a 26th of the annual rate; m is not rounded.
+    const double half = payment / 2;
+    double m = 0;
+    if (payment != 0)
+        m = -Ln(1 - (amount / half) * (r / 26)) / Ln(1 + r / 26);
+    s.edtMortgageHalfPayments = half;
+    const double biweeklyTotal = half * m;
+    const double biweeklyInterest = biweeklyTotal - amount;
+    s.edtMortgageHalfTotalPaid = biweeklyTotal;
+    s.edtMortgageHalfCostOfLoan = biweeklyInterest;
+
+    // Without a payment (no term, or a loan too small for a cent) neither way repays anything
+    // earlier, so no time is saved.
+    s.edtTimeSavedMonths = payment != 0 ? n - m / 26 * 12 : 0;
+    // The years follow the months as the field shows them, so 94.19 months give 7.85 years.
+    s.edtTimeSavedYears = s.edtTimeSavedMonths / 12;
+    s.edtInterestSaved = monthlyInterest - biweeklyInterest;
+}
+
+void CalculateWithoutInterest(BwSheet& s, double amount, int n) {
+    s.edtMortgageInterest = 0;
+    // Without payments there is nothing to divide the loan by.
+    s.edtMortgagePayments = n > 0 ? amount / n : 0;
+    s.edtMortgageHalfPayments = n > 0 ? amount / n / 2 : 0;
+    s.edtMortgageTotalPaid = amount;
+    s.edtMortgageHalfTotalPaid = amount;
+    // Without interest the calculator reports no time saved.
+    s.edtMortgageCostOfLoan = 0;
+    s.edtMortgageHalfCostOfLoan = 0;
+    s.edtTimeSavedMonths = 0;
+    s.edtTimeSavedYears = 0;
+    s.edtInterestSaved = 0;
+}
+
+}  // namespace
+
+bool CalcBW(CalculatorState& state) {
+    BwSheet& s = state.bw;
+    try {
+        const double r = s.edtMortgageInterest / 100;
+        const double amount = s.edtMortgageAmount;
+        const int n = s.edtMortgagePeriods.toInt();
+        if (r > 0)
+            CalculateWithInterest(s, amount, r, n);
+        else
+            CalculateWithoutInterest(s, amount, n);
+    } catch (const MathError&) {
+        ResetBW(state);
+        return false;
+    }
+    return true;
+}
+
+void ResetBW(CalculatorState& state) {
+    LoadBwValues(state.bw, state.prefs.DefaultValueSet != 0, state.date);
+}

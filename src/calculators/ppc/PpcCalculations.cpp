@@ -1,0 +1,130 @@
+#include "calculators/ppc/PpcCalculations.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "calculators/CalculatorState.h"
+#include "core/LoanFormulas.h"
+#include "core/MathError.h"
+#include "core/MortLib.h"
+#include "core/NumberText.h"
+
+namespace {
+
+// Indexes of the texts FormatPaymentRow gives.
+constexpr int TotalInterestColumn = 6;
+constexpr int BalanceColumn = 8;
+
+double Escrow(const PpcSheet& s) {
+    return (s.edtPPCInsurance + s.edtPPCPMI + s.edtPPCPropertyTaxes) / 12;
+}
+
+// A money column of a row as the schedule's text shows it (two decimals), read back.
+double RowAmount(const TPayment& row, int column) {
+    return ParseDecimal(FormatPaymentRow(row)[static_cast<size_t>(column)]);
+}
+
+const TPayment& LastRow(const TMortgage& engine) {
+    if (engine.Payments().empty())
+        throw std::out_of_range("The prepayment schedule has no payments");
+    return engine.Payments().back();
+}
+
+// True when the engine's schedule is the one of the loan on the page.
+bool EngineHoldsLoan(const PpcSheet& s) {
+    const TMortgage& e = s.engine;
+    const int n = s.edtPPCTerm.toInt();
+    return n > 0 && e.NumberOfPayments() == n &&
+           std::llround(e.Principal() * 100) == std::llround(s.edtPPCAmountBorrowed * 100) &&
+           std::llround(e.AnnualRate() * 1e6) == std::llround(s.edtPPCInterest * 1e4);
+}
+
+void Calculate(PpcSheet& s, MessageSink& messages) {
+    const int n = s.edtPPCTerm.toInt();
+    const double amount = s.edtPPCAmountBorrowed;
+    const double rate = s.edtPPCInterest;
+
+    // A term of 0 or below has no payments (the formula would give a negative one for a
+    // negative term).
+    const double payment = n > 0 ? CalcPayment(n, amount, rate / 1200) : 0;
+    s.edtPPCPayment = payment;
+    s.edtPPCTotalPayment = payment + Escrow(s);
+    if (n <= 0) {
+        // No schedule: the old one no longer describes the page.
+        s.engine = TMortgage();
+        return;
+    }
+
+    s.engine.Create(n, amount, rate / 100, 12, 0, 0);
+    const double interest = RowAmount(LastRow(s.engine), TotalInterestColumn);
+    s.edtPPCTotalInterest = interest;
+    s.edtPPCTotalPrincipalAndInterest = interest + amount;
+
+    // The engine refuses a negative extra amount with its message; the prepayment results then
+    // keep their values.
+    s.engine.setMessageSink(&messages);
+    const bool applied = s.engine.SetPrepaymentsFrom(1, s.edtPPCExtraAmount);
+    s.engine.setMessageSink(nullptr);
+    if (applied)
+        InitPPC(s);
+}
+
+}  // namespace
+
+void InitPPC(PpcSheet& s) {
+    const TMortgage& engine = s.engine;
+    const TPayment& last = LastRow(engine);
+
+    s.edtPPCNewPayment = s.edtPPCExtraAmount + engine.Payment();
+    s.edtPPCNewTotalPayment = s.edtPPCNewPayment + Escrow(s);
+
+    // The engine records only the prepayment it applied, so the loan is repaid on the first row
+    // after which nothing is owed; a schedule that never gets there keeps the full term.
+    int term = s.edtPPCTerm.toInt();
+    for (const TPayment& row : engine.Payments()) {
+        if (RowAmount(row, BalanceColumn) <= 0) {
+            term = row.PaymentNumber;
+            break;
+        }
+    }
+    s.edtPPCNewTerm = term;
+
+    const double interest = RowAmount(last, TotalInterestColumn);
+    s.edtPPCTotalInterestWithPrepayments = interest;
+    s.edtPPCTotalInterestAndPrincipalWithPrepayments = s.edtPPCAmountBorrowed + interest;
+    s.edtPPCSavings = s.edtPPCTotalPrincipalAndInterest - s.edtPPCTotalInterestAndPrincipalWithPrepayments;
+}
+
+bool CalcPPC(CalculatorState& state, MessageSink& messages) {
+    try {
+        Calculate(state.ppc, messages);
+    } catch (const MathError&) {
+        ResetPPC(state);
+        return false;
+    } catch (const std::out_of_range&) {
+        ResetPPC(state);
+        return false;
+    }
+    return true;
+}
+
+bool ClearPPC(CalculatorState& state, MessageSink& messages) {
+    PpcSheet& s = state.ppc;
+    if (!EngineHoldsLoan(s) && !CalcPPC(state, messages))
+        return false;
+    if (!s.engine.Payments().empty()) {
+        s.engine.ClearPrepayments();
+        InitPPC(s);
+    }
+    s.edtPPCExtraAmount = 0;
+    s.edtPPCNewPayment = s.edtPPCPayment;
+    s.edtPPCNewTotalPayment = s.edtPPCTotalPayment;
+    return true;
+}
+
+void ResetPPC(CalculatorState& state) {
+    PpcSheet& s = state.ppc;
+    s.engine = TMortgage();
+    LoadPpcValues(s, state.prefs.DefaultValueSet != 0, state.date);
+    s.selection = PpcSheet::PrepaymentSelection::All;
+}

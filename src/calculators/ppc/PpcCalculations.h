@@ -1,0 +1,29 @@
+#pragma once
+
+class MessageSink;
+struct CalculatorState;
+struct PpcSheet;
+
+// The rules of the prepayment calculator, on the sheet and its own engine.
+
+// Recomputes the page: the payment with and without escrow, the schedule without prepayments,
+// then the extra amount on every payment and the results of InitPPC. A term of 0 or below shows
+// only the two payment fields (and drops the schedule). A negative extra amount is refused with
+// the engine's message through `messages`, leaving the prepayment results as they were. A
+// floating-point or row error resets the page silently with ResetPPC; the result is then false
+// and the caller moves the focus to the amount borrowed.
+bool CalcPPC(CalculatorState& state, MessageSink& messages);
+
+// The prepayment results from the engine's schedule: the new payment, the new term, the
+// interest with prepayments and the saving. Throws std::out_of_range for an empty schedule.
+void InitPPC(PpcSheet& sheet);
+
+// The Clear button: the schedule without prepayments, the extra amount 0 and the new payment
+// fields equal to the regular ones. When the engine does not hold the loan on the page (after a
+// reset, say) the page is calculated first. The result is false when that calculation failed
+// and reset the page.
+bool ClearPPC(CalculatorState& state, MessageSink& messages);
+
+// The zero or sample values, as DefaultValueSet names, with a new, empty engine and the
+// extra amount applied to all payments; nothing is calculated.
+void ResetPPC(CalculatorState& state);
