@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "shell/TfrmMain.h"
+
+// The biweekly payments page through its real widgets: typing, Tab, leaving results, and the
+// silent reset after a math error.
+class TestBwPage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void entryFocusesLoanAmountAndTabSkipsResults();
+    void typingTheSampleLoanShowsItsResults();
+    void leavingAResultFieldRecalculates();
+    void mathErrorResetsWithoutMessage_data();
+    void mathErrorResetsWithoutMessage();
+
+private:
+    bool printing() const { return window->findChild<QAction*>("MnuFilePrint")->isEnabled(); }
+    QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
+    TfrmMain* window = nullptr;
+};
+
+void TestBwPage::init() {
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+    window->gotoChosenCalculator(CalcId::BW);
+    QApplication::processEvents();
+}
+
+void TestBwPage::cleanup() {
+    delete window;
+    window = nullptr;
+}
+
+void TestBwPage::entryFocusesLoanAmountAndTabSkipsResults() {
+    QCOMPARE(QApplication::focusWidget(), edit("edtMortgageAmount"));
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"edtMortgageAmount", "edtMortgageInterest", "edtMortgagePeriods"}));
+    // Tab leaves the page's fields after the term: every result is skipped.
+    QVERIFY(!QApplication::focusWidget()->objectName().startsWith("edt"));
+    for (const char* name : {"edtMortgagePayments", "edtMortgageHalfCostOfLoan", "edtTimeSavedYears"})
+        QVERIFY2(edit(name)->isReadOnly(), name);
+    auto* explanation = window->findChild<QLabel*>("lblBWExplanation");
+    QVERIFY(
+        explanation->text().startsWith("Bi-weekly mortgage payments let you build equity more quickly "
+                                       "than with monthly payments.  Making 26"));
+}
+
+void TestBwPage::typingTheSampleLoanShowsItsResults() {
+    TypeAndLeave(*window, "edtMortgageAmount", "100000");
+    TypeAndLeave(*window, "edtMortgageInterest", "8.75");
+    window->DisallowPrinting();
+    TypeAndLeave(*window, "edtMortgagePeriods", "360");
+    QVERIFY(printing());
+    QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$786.70"));
+    QCOMPARE(FieldText(*window, "edtMortgageHalfTotalPaid"), QString("$226,540.72"));
+    QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("94.19"));
+    QCOMPARE(FieldText(*window, "edtTimeSavedYears"), QString("7.85"));
+    QCOMPARE(FieldText(*window, "edtInterestSaved"), QString("$56,671.28"));
+}
+
+void TestBwPage::leavingAResultFieldRecalculates() {
+    QTest::mouseClick(edit("edtTimeSavedMonths"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit("edtTimeSavedMonths"));
+    window->state().bw.edtMortgagePayments = 1;
+    window->state().bw.edtTimeSavedMonths = 5;
+    window->refreshPages();
+    // The months saved field sets off nothing when left; the payment field recalculates.
+    QTest::mouseClick(edit("edtMortgagePayments"), Qt::LeftButton);
+    QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$1.00"));
+    QCOMPARE(QApplication::focusWidget(), edit("edtMortgagePayments"));
+    FocusByTab(edit("edtMortgageAmount"));
+    QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$0.00"));
+    QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("0.00"));
+}
+
+void TestBwPage::mathErrorResetsWithoutMessage_data() {
+    QTest::addColumn<int>("valueSet");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("to samples") << 1 << "$100,000.00"
+                                << "$786.70";
+    QTest::newRow("to zeros") << 0 << "$0.00"
+                              << "$0.00";
+}
+
+void TestBwPage::mathErrorResetsWithoutMessage() {
+    QFETCH(int, valueSet);
+    QFETCH(QString, amount);
+    QFETCH(QString, payment);
+    window->state().prefs.DefaultValueSet = valueSet;
+    MessageBoxCatcher boxes;
+    TypeAndLeave(*window, "edtMortgageAmount", "0.03");
+    TypeAndLeave(*window, "edtMortgageInterest", "500");
+    TypeAndLeave(*window, "edtMortgagePeriods", "360");
+    QTest::qWait(60);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(FieldText(*window, "edtMortgagePayments"), payment);
+    QCOMPARE(QApplication::focusWidget(), edit("edtMortgageAmount"));
+    // The focused field edits the reset value, so leaving it keeps that value.
+    QCOMPARE(edit("edtMortgageAmount")->text(), QString(amount).remove('$').remove(','));
+    QTest::keyClick(edit("edtMortgageAmount"), Qt::Key_Tab);
+    QCOMPARE(FieldText(*window, "edtMortgageAmount"), amount);
+    QCOMPARE(FieldText(*window, "edtMortgagePeriods"), valueSet ? QString("360") : QString("0"));
+}
+
+QTEST_MAIN(TestBwPage)
+#include "tst_bwpage.moc"
