@@ -40,6 +40,11 @@ struct RcSheet {
     MaskedValue edtOtherFees{"edtOtherFees", PictureMask::Money13};
     MaskedValue edtPrepaymentPenalty{"edtPrepaymentPenalty", PictureMask::Money13};
     MaskedValue edtClosingFees{"edtClosingFees", PictureMask::Money10};
+
+    // The itemized panel pnlClosingCosts is showing; btnCalcFees is enabled only while it is not.
+    bool closingCostsVisible = false;
+    // The months lblSell names: 240 until the first calculation, then the months until sale.
+    int sellMonths = 240;
 };
 
 // Writes the zero or the sample values of the refinancing calculator.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "calculators/rc/RcSheet.h"
+
+// The rules of the refinancing calculator, on the sheet alone.
+
+// Recomputes every result from the page's inputs.
+void CalcRefi(RcSheet& sheet);
+
+// Sums the twelve fees of the itemized panel into its total and the page's closing costs.
+void CalcClosingCosts(RcSheet& sheet);
+
+// btnCalcFees: shows the itemized panel.
+void OpenClosingCosts(RcSheet& sheet);
+// OK of the panel: hides it and recomputes the page with its closing costs.
+void CloseClosingCosts(RcSheet& sheet);
+// Zeroes the twelve fees and the panel's total (the page's closing costs follow once a fee
+// field is left).
+void ClearClosingCosts(RcSheet& sheet);
+
+// The text of lblSell: "If you sell in 240 months,".
+std::string SellText(const RcSheet& sheet);
+inline constexpr const char* SellFollowText = "your new loan will have saved you money as indicated below.";

@@ -1,0 +1,149 @@
+#include <QTest>
+
+#include "calculators/StartDate.h"
+#include "calculators/rc/RcCalculations.h"
+
+// The refinancing rules on the sheet: the worked sample, the mended counts, and the itemized
+// closing costs.
+class TestRcCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void sampleValuesRecompute();
+    void calcRefi_data();
+    void calcRefi();
+    void closingCostsSumIntoThePage();
+    void panelOpensClosesAndClears();
+};
+
+namespace {
+
+QString T(const MaskedValue& v) {
+    return QString::fromStdString(v.text());
+}
+
+std::vector<MaskedValue*> Results(RcSheet& s) {
+    return {&s.edtOldPaymentsRemaining,
+            &s.edtOldPayment,
+            &s.edtNewPayment,
+            &s.edtPaymentSaved,
+            &s.edtTotalPaymentSaved,
+            &s.edtOldEquity,
+            &s.edtNewEquity,
+            &s.edtEquitySavings,
+            &s.edtTotalSaved};
+}
+
+}  // namespace
+
+void TestRcCalculations::sampleValuesRecompute() {
+    RcSheet expected;
+    LoadRcValues(expected, true, StartDateOf(2024, 7));
+    RcSheet s;
+    LoadRcValues(s, true, StartDateOf(2024, 7));
+    for (MaskedValue* v : Results(s))
+        *v = 0;
+    CalcRefi(s);
+    const auto got = Results(s);
+    const auto want = Results(expected);
+    for (size_t i = 0; i < got.size(); ++i)
+        QCOMPARE(T(*got[i]), T(*want[i]));
+    QCOMPARE(T(s.edtNewPayment), QString("$790.38"));
+    QCOMPARE(T(s.edtTotalSaved), QString("$61,889.81"));
+    QCOMPARE(SellText(s), std::string("If you sell in 240 months,"));
+}
+
+void TestRcCalculations::calcRefi_data() {
+    QTest::addColumn<QList<double>>(
+        "inputs");  // old loan, term, rate, made; new loan, term, rate; costs; sell
+    QTest::addColumn<QStringList>("results");  // remaining, payments, savings, equities, total
+    QTest::addColumn<int>("sellMonths");
+
+    QTest::newRow("sale beyond the new term counts the new term")
+        << QList<double>{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 300}
+        << QStringList{"360",        "$786.70",     "$790.38",    "-$3.68",    "-$882.14",
+                       "$37,228.05", "$100,000.00", "$62,771.95", "$61,889.81"}
+        << 240;
+    // The current loan ends after 12 months while the new one is paid for 240: a loss, although
+    // counting only 12 months of the new payment would show a saving of 3,851.01.
+    QTest::newRow("old loan ends before the sale")
+        << QList<double>{10000, 360, 8.75, 348, 10000, 360, 7.25, 0, 240}
+        << QStringList{"12",         "$873.36",   "$68.22",     "$805.14",    "-$5,891.96",
+                       "$10,000.00", "$4,189.35", "-$5,810.65", "-$11,702.61"}
+        << 240;
+    QTest::newRow("payments made beyond the old term leave nothing to pay")
+        << QList<double>{100000, 360, 8.75, 400, 100000, 240, 7.25, 0, 240}
+        << QStringList{"0",     "$0.00",       "$790.38",     "-$790.38",   "-$189,690.24",
+                       "$0.00", "$100,000.00", "$100,000.00", "-$89,690.24"}
+        << 240;
+    QTest::newRow("zero rates pay in a straight line")
+        << QList<double>{12000, 120, 0, 0, 12000, 60, 0, 500, 60}
+        << QStringList{"120",       "$100.00",    "$200.00",   "-$100.00", "-$6,000.00",
+                       "$6,000.00", "$12,000.00", "$6,000.00", "-$500.00"}
+        << 60;
+    QTest::newRow("zero terms pay nothing and leave the closing costs")
+        << QList<double>{100000, 0, 8.75, 0, 100000, 0, 7.25, 1500, 240}
+        << QStringList{"0", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "-$1,500.00"} << 0;
+    QTest::newRow("the same loan again saves nothing")
+        << QList<double>{100000, 360, 8.75, 0, 100000, 360, 8.75, 2500, 120}
+        << QStringList{"360",        "$786.70",    "$786.70", "$0.00",     "$0.00",
+                       "$10,977.61", "$10,977.61", "$0.00",   "-$2,500.00"}
+        << 120;
+}
+
+void TestRcCalculations::calcRefi() {
+    QFETCH(QList<double>, inputs);
+    QFETCH(QStringList, results);
+    QFETCH(int, sellMonths);
+    RcSheet s;
+    MaskedValue* fields[] = {&s.edtOldLoan,         &s.edtOldTerm,          &s.edtOldInterestRate,
+                             &s.edtOldPaymentsMade, &s.edtNewLoan,          &s.edtNewTerm,
+                             &s.edtNewInterestRate, &s.edtRefiClosingCosts, &s.edtMonthsUntilSell};
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        *fields[i] = inputs[i];
+    CalcRefi(s);
+    QStringList got;
+    for (MaskedValue* v : Results(s))
+        got << T(*v);
+    QCOMPARE(got, results);
+    QCOMPARE(s.sellMonths, sellMonths);
+    QCOMPARE(SellText(s), "If you sell in " + std::to_string(sellMonths) + " months,");
+}
+
+void TestRcCalculations::closingCostsSumIntoThePage() {
+    RcSheet s;
+    MaskedValue* fees[] = {&s.edtDiscountPoints,    &s.edtOriginationPoints, &s.edtCreditCheck,
+                           &s.edtAttyFeeY,          &s.edtAttyFeeL,          &s.edtTitleSearchFee,
+                           &s.edtTitleInsuranceFee, &s.edtAppraisalFee,      &s.edtInspections,
+                           &s.edtLocalFees,         &s.edtOtherFees,         &s.edtPrepaymentPenalty};
+    double amount = 100;
+    for (MaskedValue* fee : fees) {
+        *fee = amount;
+        amount += 0.01;  // every fee distinct, so a missing one shows in the cents
+    }
+    CalcClosingCosts(s);
+    QCOMPARE(T(s.edtClosingFees), QString("$1,200.66"));
+    QCOMPARE(T(s.edtRefiClosingCosts), QString("$1,200.66"));
+}
+
+void TestRcCalculations::panelOpensClosesAndClears() {
+    RcSheet s;
+    LoadRcValues(s, true, StartDateOf(2024, 7));
+    QVERIFY(!s.closingCostsVisible);
+    OpenClosingCosts(s);
+    QVERIFY(s.closingCostsVisible);
+    s.edtAppraisalFee = 300;
+    s.edtPrepaymentPenalty = 1000;
+    CalcClosingCosts(s);
+    CloseClosingCosts(s);
+    QVERIFY(!s.closingCostsVisible);
+    QCOMPARE(T(s.edtTotalSaved), QString("$60,589.81"));  // recomputed with the 1,300.00
+
+    ClearClosingCosts(s);
+    QCOMPARE(T(s.edtAppraisalFee), QString("$0.00"));
+    QCOMPARE(T(s.edtPrepaymentPenalty), QString("$0.00"));
+    QCOMPARE(T(s.edtClosingFees), QString("$0.00"));
+    QCOMPARE(T(s.edtRefiClosingCosts), QString("$1,300.00"));  // follows when a fee field is left
+}
+
+QTEST_APPLESS_MAIN(TestRcCalculations)
+#include "tst_rccalculations.moc"
