@@ -1,0 +1,47 @@
+#include "calculators/rvb/RvbCalculations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/LoanFormulas.h"
+
+double AffordablePrice(double loan, double downPayment) {
+    // The loan is known to the cent; anything above a whole dollar takes the next one.
+    return std::ceil(loan - 0.005) + downPayment;
+}
+
+void CalcRVB(RvbSheet& s) {
+    const double rent = s.edtRVBMonthlyRent;
+    const int years = s.edtRVBTerm.toInt();
+    const int loanYears = s.edtRVBLoanTerm.toInt();
+    const double down = s.edtRVBDownPayment;
+    const double ret = s.edtRVBEstimatedReturn;
+    const double rate = s.edtRVBInterestRate;
+
+    const double rentSpent = CalcTotalRent(rent, s.edtRVBRentIncrease, years);
+    const double investment = ret != 0 ? CalcFutureValue("Monthly", down, ret, 12 * years, 0) : down;
+    const double loan = rate != 0 ? CalcLoanAmount(12 * loanYears, 0, rate, rent) : 12.0 * loanYears * rent;
+    s.edtRVBHousePrice = AffordablePrice(loan, down);
+    s.edtRVBRentSpent = rentSpent;
+    s.edtRVBInvestmentValue = investment;
+
+    // The owner pays the loan until the move or until it is paid off, whichever comes first.
+    const int monthsPaying = 12 * std::max(0, std::min(years, loanYears));
+    const double equity = CalcPrincipalPaid(monthsPaying, loan, rate, rent);
+    const double propertyTaxes = CalcInvestmentEarnings(loan, s.edtRVBPropertyTax, years);
+    const double incomeTax = s.edtRVBIncomeTax / 100;
+    const double deductions = incomeTax * (rentSpent - equity) + incomeTax * propertyTaxes;
+    s.edtRVBTaxDeductions = deductions;
+    const double appreciationRate = s.edtRVBPropertyAppreciation;
+    const double appreciation =
+        appreciationRate != 0 ? CalcInvestmentEarnings(loan, appreciationRate, years) : 0;
+    s.edtRVBAppreciation = appreciation;
+
+    const double owning = (deductions + appreciation + equity + down) -
+                          (monthsPaying * rent + years * s.edtRVBAnnualMaintenance + propertyTaxes +
+                           s.edtRVBSellingCostPercent / 100 * (loan + appreciation));
+    s.edtRVBValueOfPurchase = owning;
+    s.edtRVBValueOfRenting = (investment - down) - rentSpent;
+    // The cost of renting as the field shows it.
+    s.edtRVBGain = owning - s.edtRVBValueOfRenting;
+}
