@@ -19,6 +19,7 @@ private slots:
     void typingTheSampleShowsItsResults();
     void itemizedClosingCosts();
     void clearZeroesThePanel();
+    void impossibleRateReachesTheErrorReport();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -132,6 +133,18 @@ void TestRcPage::clearZeroesThePanel() {
     QCOMPARE(FieldText(*window, "edtClosingFees"), QString("$0.00"));
     QTest::keyClick(focused(), Qt::Key_Tab);  // leaving a fee brings the page's costs along
     QCOMPARE(FieldText(*window, "edtRefiClosingCosts"), QString("$0.00"));
+}
+
+void TestRcPage::impossibleRateReachesTheErrorReport() {
+    typeSample();
+    TypeAndLeave(*window, "edtOldTerm", "1000");
+    MessageBoxCatcher boxes;
+    TypeAndLeave(*window, "edtOldInterestRate", "-999");  // 0.1675 to the power -1000 overflows
+    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::MathErrorMessage});
+    QCOMPARE(FieldText(*window, "edtOldInterestRate"), QString("-999.0000%"));
+    // The failed payment leaves the results of the last calculation (8.75 % over 1000 months).
+    QCOMPARE(FieldText(*window, "edtOldPayment"), QString("$729.68"));
+    QCOMPARE(FieldText(*window, "edtOldPaymentsRemaining"), QString("1000"));
 }
 
 QTEST_MAIN(TestRcPage)
