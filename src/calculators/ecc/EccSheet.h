@@ -65,6 +65,11 @@ struct EccSheet {
     bool PurchasePriceLocked = true;
     bool DownPaymentLocked = true;
     bool LoanAmountLocked = true;
+
+    // The line-item panel lying over the input column; at most one is open, and while one is
+    // the page buttons btnCalcClosing and btnCalcEscrows are disabled.
+    enum class Panel { None, ClosingCosts, Escrows };
+    Panel openPanel = Panel::None;
 };
 
 // Writes the zero or the sample values of the closing costs and their line items.

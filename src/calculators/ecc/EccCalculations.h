@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calculators/ecc/EccSheet.h"
+#include "settings/PreferredValues.h"
+
+struct CalculatorState;
+
+// The rules of the estimated closing costs and their two line-item panels, on the sheet alone.
+
+// The annual PMI premium rate for a term in years and a loan-to-value in percent: the 30-year
+// column above 15 years, bands open below and closed above (80 < v <= 85 ...), 0 at 80 or less
+// and above 97.
+double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double loanToValue);
+
+// Recomputes the whole page: price, down payment and loan by the lock states, the monthly
+// payment and its parts, every line item, the totals, the cash to close and the ratios. A down
+// payment of 100 % or more with a computed price throws MathError (there is no loan to divide by).
+void CalcECC(EccSheet& sheet, PreferredValues& prefs);
+
+// The lock buttons. Unlocking the price locks the loan amount and the other way round, so the
+// two are never both typed.
+void UnlockPurchasePrice(EccSheet& sheet);
+void LockPurchasePrice(EccSheet& sheet);
+void UnlockDownPayment(EccSheet& sheet);
+void LockDownPayment(EccSheet& sheet);
+void UnlockLoanAmount(EccSheet& sheet);
+void LockLoanAmount(EccSheet& sheet);
+void LockAll(EccSheet& sheet);
+// Income and debt can be typed only while all three values are computed.
+bool AllLocked(const EccSheet& sheet);
+
+// The model part of the page's reset: relock, the zero or sample values by
+// state.prefs.DefaultValueSet, recalculation.
+void ResetECC(CalculatorState& state);
+
+// The closing-cost panel: opening shows the file's defaults (read by the caller), OK totals the
+// line items, hides the panel and returns the typed values to keep as defaults.
+void OpenClosingPanel(EccSheet& sheet);
+void ShowClosingCosts(EccSheet& sheet, const ClosingCostDefaults& costs);
+ClosingCostDefaults TypedClosingCosts(const EccSheet& sheet);
+void CloseClosingPanel(EccSheet& sheet);
+
+// The escrow panel: opening shows the kept counts, OK totals the escrows and hides the panel.
+void OpenEscrowPanel(EccSheet& sheet, const EscrowCounts& counts);
+EscrowCounts TypedEscrowCounts(const EccSheet& sheet);
+void CloseEscrowPanel(EccSheet& sheet);
