@@ -1,0 +1,53 @@
+#include "calculators/mq/MqCalculations.h"
+
+#include "core/LoanFormulas.h"
+
+void CalcMQ(MqSheet& s, PreferredValues& prefs) {
+    const double h = s.edtHousingRatio / 100, d = s.edtDebtRatio / 100;
+    prefs.HRatio = s.edtHousingRatio;
+    prefs.DRatio = s.edtDebtRatio;
+
+    const double income = s.edtIncome1 + s.edtIncome2 + s.edtOIncome1 + s.edtOIncome2;
+    const double debts = s.edtNotes1 + s.edtAuto1 + s.edtCards1 + s.edtNotes2 + s.edtAuto2 + s.edtCards2;
+    const double taxes = s.edtMQPropertyTaxes, insurance = s.edtMQHomeownersInsurance;
+
+    const double housingRoom = income * h - (taxes + insurance);
+    const double debtRoom = income * d - debts - (taxes + insurance);
+    double payment = debtRoom < housingRoom ? debtRoom : housingRoom;
+    if (payment < 0)
+        payment = 0;
+
+    struct Scenario {
+        MaskedValue& rate;
+        MaskedValue& term;
+        MaskedValue& payment;
+        MaskedValue& loan;
+        MaskedValue& price;
+    };
+    const Scenario scenarios[] = {
+        {s.edtMQir1, s.edtMQTerm1, s.edtMQPayment1, s.edtMQLoan1, s.edtMQPurchasePrice1},
+        {s.edtMQir2, s.edtMQTerm2, s.edtMQPayment2, s.edtMQLoan2, s.edtMQPurchasePrice2},
+        {s.edtMQir3, s.edtMQTerm3, s.edtMQPayment3, s.edtMQLoan3, s.edtMQPurchasePrice3},
+    };
+    for (const Scenario& k : scenarios) {
+        double loan = CalcPresentValue(payment, k.rate, k.term.toInt());
+        if (loan < 0)
+            loan = 0;
+        k.payment = payment;
+        k.loan = loan;
+        k.price = loan + s.edtMQDownPayment;
+    }
+
+    if (income == 0) {
+        s.edtCalculatedHousingRatio = 0;
+        s.edtCalculatedDebtRatio = 0;
+    } else {
+        s.edtCalculatedHousingRatio = (insurance + taxes + payment) / income * 100;
+        s.edtCalculatedDebtRatio = (debts + taxes + insurance + payment) / income * 100;
+    }
+}
+
+void edtMQir1Change(MqSheet& s, double firstRate) {
+    s.edtMQir2 = firstRate - 0.25;
+    s.edtMQir3 = firstRate - 0.5;
+}

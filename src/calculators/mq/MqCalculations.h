@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calculators/mq/MqSheet.h"
+#include "settings/PreferredValues.h"
+
+// The rules of the mortgage qualifier, on the sheet alone.
+
+// Recomputes the qualifying payment, the three scenarios and "Your Ratios", and keeps the two
+// qualifying ratios as the preferred ones. Taxes and insurance count on the debt side as well as
+// on the housing side. A scenario at a rate of 0 (with a term and a payment) has no loan formula:
+// MathError, with the scenarios before it already written.
+void CalcMQ(MqSheet& sheet, PreferredValues& prefs);
+
+// The first rate as the user types it sets the other two a quarter and a half point lower.
+void edtMQir1Change(MqSheet& sheet, double firstRate);
