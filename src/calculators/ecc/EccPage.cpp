@@ -1,3 +1,502 @@
 #include "calculators/ecc/EccPage.h"
 
-EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, host, parent) {}
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "core/MessageSink.h"
+#include "settings/PreferencesFile.h"
+#include "settings/PreferencesLocation.h"
+#include "settings/PreferencesWriteError.h"
+#include "shell/EventGuard.h"
+
+namespace {
+
+using Look = MaskedEdit::Look;
+
+// A small padlock, shut or open: the lock buttons' picture.
+QIcon PadlockIcon(bool shut) {
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 2.2));
+    const qreal lift = shut ? 0 : 4;
+    QRectF bow(6, 2 - lift, 10, 10);
+    p.drawArc(bow, 0, 180 * 16);
+    p.drawLine(QPointF(6, 7 - lift), QPointF(6, 11 - (shut ? 0 : lift)));
+    p.drawLine(QPointF(16, 7 - lift), QPointF(16, 11));
+    p.setPen(QPen(QColor(120, 85, 10), 1));
+    p.setBrush(QColor(222, 170, 40));
+    p.drawRoundedRect(QRectF(3.5, 10.5, 15, 10), 2, 2);
+    p.setBrush(QColor(90, 60, 0));
+    p.drawEllipse(QPointF(11, 15), 1.6, 1.6);
+    return QIcon(pixmap);
+}
+
+void SetRowStretch(QGridLayout* grid) {
+    grid->setRowStretch(grid->rowCount(), 1);
+}
+
+}  // namespace
+
+EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, host, parent) {
+    auto* layout = new QHBoxLayout(this);
+    leftColumn_ = new QStackedWidget(this);
+    leftColumn_->setObjectName("stkEccInputs");
+    inputs_ = createInputs();
+    pnlClosing_ = createClosingPanel();
+    pnlEscrow_ = createEscrowPanel();
+    leftColumn_->addWidget(inputs_);
+    leftColumn_->addWidget(pnlClosing_);
+    leftColumn_->addWidget(pnlEscrow_);
+    layout->addWidget(leftColumn_, 1);
+    layout->addWidget(createResults(), 1);
+}
+
+void EccPage::calc() {
+    host().AllowPrinting();
+    CalcECC(state().ecc, state().prefs);
+}
+
+QWidget* EccPage::createInputs() {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    EccSheet& s = state().ecc;
+    auto calc = [this] { this->calc(); };
+    int row = 0;
+    edtECCIncome_ = addField(grid, row++, 0, "Monthly Income", s.edtECCIncome, calc);
+    edtECCDebt_ = addField(grid, row++, 0, "Monthly Debt", s.edtECCDebt, calc);
+    edtEccInterest_ = addField(grid, row++, 0, "Interest Rate", s.edtEccInterest, calc);
+    addField(grid, row++, 0, "Origination Points", s.edtEccOriginationPoints, calc);
+    addField(grid, row++, 0, "Discount Points", s.edtEccDiscountPoints, calc);
+    addField(grid, row++, 0, "Term (Years)", s.edtEccTerm, calc);
+    edtEccDownPaymentPercent_ =
+        addField(grid, row++, 0, "Down Payment Percent", s.edtEccDownPaymentPercent, calc);
+    addField(grid, row++, 0, "Real Estate Taxes (Annual Estimate)", s.edtECCTax, calc);
+    addField(grid, row++, 0, "Homeowner's Insurance (Annual Estimate)", s.edtECCInsurance, calc);
+    addField(grid, row++, 0, "Association Fee (MonthlyEstimate)", s.edtECCAssociationFee, calc);
+    grid->addWidget(new QLabel("Qualifying Ratios", box), row++, 0, 1, 2);
+    auto* ratios = new QGridLayout;
+    addField(ratios, 0, 0, "Housing", s.edtEccHousingRatio, calc);
+    addField(ratios, 0, 2, "Debt", s.edtEccDebtRatio, calc);
+    ratios->setColumnStretch(4, 1);
+    grid->addLayout(ratios, row++, 0, 1, 2);
+    SetRowStretch(grid);
+    return box;
+}
+
+QWidget* EccPage::panelTitle(const QString& text, QWidget* parent) {
+    auto* title = new QLabel(text, parent);
+    title->setAutoFillBackground(true);
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    title->setPalette(pal);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    title->setContentsMargins(6, 3, 6, 3);
+    return title;
+}
+
+QWidget* EccPage::createClosingPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("pnlClosing");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(panelTitle("Estimated Closing Costs", panel));
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    EccSheet& s = state().ecc;
+    auto calc = [this] { this->calc(); };
+    int row = 0;
+    addField(grid, row++, 0, "Loan Origination Fee", s.edtOriginationFee, calc, Look::Result);
+    addField(grid, row++, 0, "Discount Points", s.edtLOF, calc, Look::Result);
+    edtAF_ = addField(grid, row++, 0, "Appraisal Fee", s.edtAF, calc);
+    addField(grid, row++, 0, "Credit Report", s.edtCR, calc);
+    addField(grid, row++, 0, "Tax-related Service Fee", s.edtTSF, calc);
+    addField(grid, row++, 0, "Lender's Inspection Fee", s.edtLPF, calc);
+    addField(grid, row++, 0, "Title Insurance", s.edtTIF, calc);
+    addField(grid, row++, 0, "Title Search", s.edtTS, calc);
+    addField(grid, row++, 0, "Escrow Closing Fee", s.edtSTT, calc);
+    addField(grid, row++, 0, "Recording Fee", s.edtRF, calc);
+    addField(grid, row++, 0, "PMI", s.edtClosingPMI, calc, Look::Result);
+    addField(grid, row++, 0, "Other Fees", s.edtOF, calc);
+    addField(grid, row++, 0, "Seller Paid Costs", s.edtSellerPaid, calc);
+    btnClosePnlClosing_ = new QPushButton("OK", panel);
+    btnClosePnlClosing_->setObjectName("btnClosePnlClosing");
+    SetHint(btnClosePnlClosing_, "Click to close Estimated Closing Costs");
+    connect(btnClosePnlClosing_, &QPushButton::clicked, this, Guarded([this] { btnClosePnlClosingClick(); }));
+    btnClosePnlClosing_->installEventFilter(this);
+    edtAF_->installEventFilter(this);
+    grid->addWidget(btnClosePnlClosing_, row++, 1);
+    SetRowStretch(grid);
+    return panel;
+}
+
+QWidget* EccPage::createEscrowPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("pnlEscrow");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(panelTitle("Estimated Prepaids & Reserves", panel));
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    EccSheet& s = state().ecc;
+    auto calc = [this] { this->calc(); };
+    struct Row {
+        const char* label;
+        MaskedValue& amount;
+        MaskedValue& count;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {"Prepaid Interest", s.edtII, s.edtIIDays, "Days"},
+        {"Real Estate Taxes", s.edtPTI, s.edtPTIMonths, "Months"},
+        {"Homeowner's Insurance (First Year)", s.edtHOIP, s.edtHOIPMonths, "Months"},
+        {"Homeowner's Insurance (Renewal)", s.edtHOII, s.edtHOIIMonths, "Months"},
+    };
+    // The typed counts come first in the tab order, so they are made first.
+    int r = 0;
+    for (const Row& row : rows) {
+        MaskedEdit* count = makeField(row.count, calc);
+        if (!edtIIDays_)
+            edtIIDays_ = count;
+        grid->addWidget(count, r, 2);
+        grid->addWidget(new QLabel(row.unit, panel), r, 3);
+        ++r;
+    }
+    r = 0;
+    for (const Row& row : rows) {
+        auto* label = new QLabel(row.label, panel);
+        MaskedEdit* amount = makeField(row.amount, calc, Look::Result);
+        label->setBuddy(amount);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(amount, r, 1);
+        ++r;
+    }
+    addField(grid, r++, 0, "PMI", s.edtPMII, calc, Look::Result);
+    MaskedEdit* pmiMonths = makeField(s.edtPMIIMonths, calc);
+    pmiMonths->setParent(panel);
+    pmiMonths->setVisible(false);  // kept by resets and documents, never typed
+    addField(grid, r++, 0, "PMI Premium Rate", s.edtPMIPercent, calc, Look::Result);
+    btnClosePnlEscrow_ = new QPushButton("OK", panel);
+    btnClosePnlEscrow_->setObjectName("btnClosePnlEscrow");
+    SetHint(btnClosePnlEscrow_, "Click to close Estimated Prepaids & Reserves");
+    connect(btnClosePnlEscrow_, &QPushButton::clicked, this, Guarded([this] { btnClosePnlEscrowClick(); }));
+    btnClosePnlEscrow_->installEventFilter(this);
+    edtIIDays_->installEventFilter(this);
+    grid->addWidget(btnClosePnlEscrow_, r++, 1);
+    grid->setColumnStretch(4, 1);
+    SetRowStretch(grid);
+    return panel;
+}
+
+QToolButton* EccPage::lockButton(const char* name, bool locks, const QString& hint,
+                                 void (EccPage::*click)()) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    // The unlock button shows the shut padlock: the value is locked until it is pressed.
+    b->setIcon(PadlockIcon(!locks));
+    b->setIconSize(QSize(22, 22));
+    b->setAutoRaise(true);
+    b->setAccessibleName(hint);
+    SetHint(b, hint);
+    connect(b, &QToolButton::clicked, this, Guarded([this, click] { (this->*click)(); }));
+    return b;
+}
+
+QWidget* EccPage::createResults() {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    EccSheet& s = state().ecc;
+    auto calc = [this] { this->calc(); };
+    int row = 0;
+    auto lockCell = [&](QToolButton* unlock, QToolButton* lock) {
+        auto* cell = new QHBoxLayout;
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->addWidget(unlock);
+        cell->addWidget(lock);
+        cell->addStretch();
+        grid->addLayout(cell, row - 1, 2);
+    };
+    edtEccCPurchasePrice_ =
+        addField(grid, row++, 0, "Purchase Price", s.edtEccCPurchasePrice, calc, Look::Calculated);
+    btnUnlockPurchasePrice_ = lockButton("btnUnlockPurchasePrice", false, "Click to unlock purchase price",
+                                         &EccPage::btnUnlockPurchasePriceClick);
+    btnLockPurchasePrice_ = lockButton("btnLockPurchasePrice", true, "Click to lock purchase price",
+                                       &EccPage::btnLockPurchasePriceClick);
+    lockCell(btnUnlockPurchasePrice_, btnLockPurchasePrice_);
+    edtEccCDownPayment_ =
+        addField(grid, row++, 0, "Down Payment Amount", s.edtEccCDownPayment, calc, Look::Calculated);
+    btnUnlockDownPayment_ = lockButton("btnUnlockDownPayment", false, "Click to unlock down payment amount",
+                                       &EccPage::btnUnlockDownPaymentClick);
+    btnLockDownPayment_ = lockButton("btnLockDownPayment", true, "Click to lock down payment amount",
+                                     &EccPage::btnLockDownPaymentClick);
+    lockCell(btnUnlockDownPayment_, btnLockDownPayment_);
+    edtEccCLoanAmount_ = addField(grid, row++, 0, "Loan Amount", s.edtEccCLoanAmount, calc, Look::Calculated);
+    btnUnlockLoanAmount_ = lockButton("btnUnlockLoanAmount", false, "Click to unlock loan amount",
+                                      &EccPage::btnUnlockLoanAmountClick);
+    btnLockLoanAmount_ =
+        lockButton("btnLockLoanAmount", true, "Click to lock loan amount", &EccPage::btnLockLoanAmountClick);
+    lockCell(btnUnlockLoanAmount_, btnLockLoanAmount_);
+
+    addField(grid, row++, 0, "Principal && Interest", s.edtEccCPandI, calc, Look::Result);
+    addField(grid, row++, 0, "Real Estate Taxes", s.edtEccCMonthlyTax, calc, Look::Result);
+    addField(grid, row++, 0, "Homeowner's Insurance", s.edtEccCMonthlyInsurance, calc, Look::Result);
+    addField(grid, row++, 0, "Private Mortgage Insurance", s.edtEccCpmi, calc, Look::Result);
+    addField(grid, row++, 0, "Total Monthly Payment", s.edtEccCMonthlyPayment, calc, Look::Result);
+
+    auto pageButton = [&](const char* name, const QString& caption, void (EccPage::*click)()) {
+        auto* b = new QPushButton(caption, box);
+        b->setObjectName(name);
+        SetHint(b, "View line items");
+        b->installEventFilter(this);  // the caption turns red under the mouse
+        connect(b, &QPushButton::clicked, this, Guarded([this, click] { (this->*click)(); }));
+        return b;
+    };
+    btnCalcClosing_ = pageButton("btnCalcClosing", "Estimated Closing Costs", &EccPage::btnCalcClosingClick);
+    grid->addWidget(btnCalcClosing_, row, 0);
+    grid->addWidget(makeField(s.edtEccCClosingCosts, calc, Look::Result), row++, 1);
+    btnCalcEscrows_ = pageButton("btnCalcEscrows", "Estimated Escrows", &EccPage::btnCalcEscrowsClick);
+    grid->addWidget(btnCalcEscrows_, row, 0);
+    grid->addWidget(makeField(s.edtEccCEscrows, calc, Look::Result), row++, 1);
+
+    addField(grid, row++, 0, "Cash Required at Closing", s.edtEccCCashRequiredToClose, calc, Look::Result);
+    addField(grid, row++, 0, "Your Actual Housing Ratio", s.edtEccCHousingRatio, calc, Look::Result);
+    addField(grid, row++, 0, "Your Actual Debt Ratio", s.edtEccCDebtRatio, calc, Look::Result);
+    auto* keys = new QLabel("Clicking on a key allows you to modify default values.", box);
+    keys->setObjectName("lblEccKeys");
+    keys->setWordWrap(true);
+    grid->addWidget(keys, row++, 0, 1, 3);
+    SetRowStretch(grid);
+    return box;
+}
+
+void EccPage::enter() {
+    EccSheet& s = state().ecc;
+    s.edtEccHousingRatio = state().prefs.HRatio;
+    s.edtEccDebtRatio = state().prefs.DRatio;
+    refresh();
+    QWidget* first = s.openPanel == EccSheet::Panel::ClosingCosts ? edtAF_
+                     : s.openPanel == EccSheet::Panel::Escrows    ? edtIIDays_
+                     : AllLocked(s)                               ? edtECCIncome_
+                                                                  : edtEccInterest_;
+    first->setFocus(Qt::OtherFocusReason);
+    RunGuarded([this] { calc(); });
+    refresh();
+}
+
+void EccPage::parkFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void EccPage::lockChanged(QWidget* unlockedField, QToolButton* unlockButton) {
+    refresh();
+    if (unlockedField)
+        unlockedField->setFocus(Qt::OtherFocusReason);
+    else if (AllLocked(state().ecc))
+        edtECCIncome_->setFocus(Qt::OtherFocusReason);
+    else
+        unlockButton->setFocus(Qt::OtherFocusReason);
+}
+
+void EccPage::btnUnlockPurchasePriceClick() {
+    parkFocus();
+    UnlockPurchasePrice(state().ecc);
+    lockChanged(edtEccCPurchasePrice_, nullptr);
+}
+
+void EccPage::btnLockPurchasePriceClick() {
+    parkFocus();
+    LockPurchasePrice(state().ecc);
+    lockChanged(nullptr, btnUnlockPurchasePrice_);
+}
+
+void EccPage::btnUnlockDownPaymentClick() {
+    parkFocus();
+    UnlockDownPayment(state().ecc);
+    lockChanged(edtEccCDownPayment_, nullptr);
+}
+
+void EccPage::btnLockDownPaymentClick() {
+    parkFocus();
+    LockDownPayment(state().ecc);
+    lockChanged(nullptr, btnUnlockDownPayment_);
+}
+
+void EccPage::btnUnlockLoanAmountClick() {
+    parkFocus();
+    UnlockLoanAmount(state().ecc);
+    lockChanged(edtEccCLoanAmount_, nullptr);
+}
+
+void EccPage::btnLockLoanAmountClick() {
+    parkFocus();
+    LockLoanAmount(state().ecc);
+    lockChanged(nullptr, btnUnlockLoanAmount_);
+}
+
+void EccPage::btnCalcClosingClick() {
+    parkFocus();
+    EccSheet& s = state().ecc;
+    OpenClosingPanel(s);
+    refresh();
+    ClosingCostDefaults costs;
+    try {
+        costs = ReadClosingCosts(PreferencesLocation::fileToRead());
+    } catch (...) {
+        // The panel stays open with the values it had; OK closes it again.
+        edtAF_->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
+    state().prefs.ClosingCosts = costs;
+    ShowClosingCosts(s, costs);
+    refresh();
+    edtAF_->setFocus(Qt::OtherFocusReason);
+}
+
+void EccPage::btnClosePnlClosingClick() {
+    EccSheet& s = state().ecc;
+    ClosingCostDefaults typed = TypedClosingCosts(s);
+    state().prefs.ClosingCosts = typed;
+    CloseClosingPanel(s);
+    parkFocus();
+    refresh();
+    btnCalcClosing_->setFocus(Qt::OtherFocusReason);
+    try {
+        WriteClosingCosts(typed, PreferencesLocation::fileToWrite());
+    } catch (const PreferencesWriteError& error) {
+        saveFailed(error);
+    }
+}
+
+void EccPage::btnClosePnlClosingExit() {
+    if (state().ecc.openPanel == EccSheet::Panel::ClosingCosts)
+        edtAF_->setFocus(Qt::TabFocusReason);
+}
+
+void EccPage::btnCalcEscrowsClick() {
+    parkFocus();
+    EccSheet& s = state().ecc;
+    OpenEscrowPanel(s, state().prefs.Escrows);
+    refresh();
+    edtIIDays_->setFocus(Qt::OtherFocusReason);
+}
+
+void EccPage::btnClosePnlEscrowClick() {
+    EccSheet& s = state().ecc;
+    EscrowCounts typed = TypedEscrowCounts(s);
+    // Kept in memory too, so the next opening shows what OK saved.
+    state().prefs.Escrows = typed;
+    CloseEscrowPanel(s);
+    parkFocus();
+    refresh();
+    btnCalcEscrows_->setFocus(Qt::OtherFocusReason);
+    try {
+        WriteEscrows(typed, PreferencesLocation::fileToWrite());
+    } catch (const PreferencesWriteError& error) {
+        saveFailed(error);
+    }
+}
+
+void EccPage::btnClosePnlEscrowExit() {
+    if (state().ecc.openPanel == EccSheet::Panel::Escrows)
+        edtIIDays_->setFocus(Qt::TabFocusReason);
+}
+
+void EccPage::saveFailed(const std::exception& error) {
+    // The values stay in the fields and in memory for this session; only keeping them failed.
+    host().messages().showInformation(error.what());
+}
+
+void EccPage::refreshControls() {
+    const EccSheet& s = state().ecc;
+    const bool all = AllLocked(s);
+    edtECCIncome_->setEnabled(all);
+    edtECCDebt_->setEnabled(all);
+    auto lockable = [](MaskedEdit* field, bool locked) {
+        field->setLook(locked ? Look::Calculated : Look::Entry);
+    };
+    lockable(edtEccCPurchasePrice_, s.PurchasePriceLocked);
+    lockable(edtEccCDownPayment_, s.DownPaymentLocked);
+    lockable(edtEccCLoanAmount_, s.LoanAmountLocked);
+    edtEccDownPaymentPercent_->setLook(s.DownPaymentLocked ? Look::Entry : Look::Calculated);
+    edtEccDownPaymentPercent_->setEnabled(s.DownPaymentLocked);
+
+    btnUnlockPurchasePrice_->setVisible(s.PurchasePriceLocked);
+    btnLockPurchasePrice_->setVisible(!s.PurchasePriceLocked);
+    btnUnlockDownPayment_->setVisible(s.DownPaymentLocked);
+    btnLockDownPayment_->setVisible(!s.DownPaymentLocked);
+    btnUnlockLoanAmount_->setVisible(s.LoanAmountLocked);
+    btnLockLoanAmount_->setVisible(!s.LoanAmountLocked);
+
+    switch (s.openPanel) {
+        case EccSheet::Panel::None:
+            leftColumn_->setCurrentWidget(inputs_);
+            break;
+        case EccSheet::Panel::ClosingCosts:
+            leftColumn_->setCurrentWidget(pnlClosing_);
+            break;
+        case EccSheet::Panel::Escrows:
+            leftColumn_->setCurrentWidget(pnlEscrow_);
+            break;
+    }
+    const bool noPanel = s.openPanel == EccSheet::Panel::None;
+    btnCalcClosing_->setEnabled(noPanel);
+    btnCalcEscrows_->setEnabled(noPanel);
+}
+
+bool EccPage::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (watched == btnCalcClosing_ || watched == btnCalcEscrows_) {
+                auto* button = static_cast<QPushButton*>(watched);
+                QPalette pal = palette();
+                if (event->type() == QEvent::Enter)
+                    pal.setColor(QPalette::ButtonText, Qt::red);
+                button->setPalette(pal);
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                break;
+            // Tabbing cycles inside the open panel: from OK back to its first typed field, and
+            // from that field backwards to OK.
+            if (key->key() == Qt::Key_Tab &&
+                (watched == btnClosePnlClosing_ || watched == btnClosePnlEscrow_)) {
+                bool closing = watched == btnClosePnlClosing_;
+                QWidget* first = closing ? edtAF_ : edtIIDays_;
+                RunGuarded([&] { closing ? btnClosePnlClosingExit() : btnClosePnlEscrowExit(); });
+                if (first->hasFocus())
+                    return true;
+            }
+            if (key->key() == Qt::Key_Backtab && (watched == edtAF_ || watched == edtIIDays_)) {
+                QPushButton* ok = watched == edtAF_ ? btnClosePnlClosing_ : btnClosePnlEscrow_;
+                if (ok->isVisible()) {
+                    ok->setFocus(Qt::BacktabFocusReason);
+                    return true;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return CalculatorPage::eventFilter(watched, event);
+}

@@ -2,8 +2,62 @@
 
 #include "shell/CalculatorPage.h"
 
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+// Estimated closing costs: the inputs on the left (or one of the two line-item panels over them),
+// the results with their lock buttons on the right.
 class EccPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit EccPage(PageHost& host, QWidget* parent = nullptr);
+
+    void enter() override;
+
+    void btnUnlockPurchasePriceClick();
+    void btnLockPurchasePriceClick();
+    void btnUnlockDownPaymentClick();
+    void btnLockDownPaymentClick();
+    void btnUnlockLoanAmountClick();
+    void btnLockLoanAmountClick();
+
+    void btnCalcClosingClick();
+    void btnClosePnlClosingClick();
+    void btnClosePnlClosingExit();
+    void btnCalcEscrowsClick();
+    void btnClosePnlEscrowClick();
+    void btnClosePnlEscrowExit();
+
+protected:
+    void refreshControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createInputs();
+    QWidget* createClosingPanel();
+    QWidget* createEscrowPanel();
+    QWidget* createResults();
+    QWidget* panelTitle(const QString& text, QWidget* parent);
+    QToolButton* lockButton(const char* name, bool locks, const QString& hint, void (EccPage::*click)());
+    void calc();
+    // Takes the focus off every field and button before controls are hidden or disabled, so no
+    // field is entered (and left) on the way.
+    void parkFocus();
+    void lockChanged(QWidget* unlockedField, QToolButton* unlockButton);
+    void saveFailed(const std::exception& error);
+
+    QStackedWidget* leftColumn_ = nullptr;
+    QWidget *inputs_ = nullptr, *pnlClosing_ = nullptr, *pnlEscrow_ = nullptr;
+    MaskedEdit *edtECCIncome_ = nullptr, *edtECCDebt_ = nullptr, *edtEccInterest_ = nullptr,
+               *edtEccDownPaymentPercent_ = nullptr;
+    MaskedEdit *edtEccCPurchasePrice_ = nullptr, *edtEccCDownPayment_ = nullptr,
+               *edtEccCLoanAmount_ = nullptr;
+    MaskedEdit *edtAF_ = nullptr, *edtIIDays_ = nullptr;
+    QToolButton *btnUnlockPurchasePrice_ = nullptr, *btnLockPurchasePrice_ = nullptr,
+                *btnUnlockDownPayment_ = nullptr, *btnLockDownPayment_ = nullptr,
+                *btnUnlockLoanAmount_ = nullptr, *btnLockLoanAmount_ = nullptr;
+    QPushButton *btnCalcClosing_ = nullptr, *btnCalcEscrows_ = nullptr;
+    QPushButton *btnClosePnlClosing_ = nullptr, *btnClosePnlEscrow_ = nullptr;
 };
