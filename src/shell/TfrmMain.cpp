@@ -30,6 +30,9 @@
 #include "calculators/rc/RcPage.h"
 #include "calculators/rvb/RvbPage.h"
 #include "core/MathError.h"
+#include "settings/PreferencesFile.h"
+#include "settings/PreferencesLocation.h"
+#include "settings/TfrmPrefs.h"
 #include "shell/EventGuard.h"
 #include "shell/InfoDialogs.h"
 #include "shell/LinkSettings.h"
@@ -45,6 +48,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle(Caption);
     state_.date = StartClock::today();
+    readPreferencesAtStart();
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
 
     createActions();
@@ -105,6 +109,8 @@ void TfrmMain::createActions() {
     MnuFileExit_ = action("MnuFileExit", "E&xit");
     connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
     mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
+    connect(mnuPreferencesSetValues_, &QAction::triggered, this,
+            Guarded([this] { mnuPreferencesSetValuesClick(); }));
 
     for (const CalculatorInfo& info : Calculators()) {
         size_t i = static_cast<size_t>(info.id);
@@ -265,6 +271,16 @@ void TfrmMain::MnuHelpDisclaimerClick() {
     repaint();
     TfrmDisclaimer disclaimer(this);
     ShowCentred(disclaimer, this);
+}
+
+void TfrmMain::readPreferencesAtStart() {
+    // A missing or unreadable file gives the defaults; nothing is reported.
+    ReadPreferences(state_, PreferencesLocation::fileToRead());
+}
+
+void TfrmMain::mnuPreferencesSetValuesClick() {
+    repaint();
+    TfrmPrefs::mnuPreferencesSetValuesClick(state_.prefs, this);
 }
 
 void TfrmMain::createButtonBar() {

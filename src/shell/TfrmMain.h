@@ -56,6 +56,7 @@ public:
     void MnuFilePrintSetupClick();
     void MnuHelpAboutClick();
     void MnuHelpDisclaimerClick();
+    void mnuPreferencesSetValuesClick();
 
     // The error report for everything no calculator catches.
     void AppOnException(std::exception_ptr error);
@@ -89,6 +90,7 @@ private:
     QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
                                const QString& hint);
     void repairAfterMathError();
+    void readPreferencesAtStart();
     void showInformation(const QString& text);
 
     CalculatorState state_;

@@ -1,0 +1,188 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "GuiTestSupport.h"
+#include "settings/PreferencesLocation.h"
+#include "settings/TfrmPrefs.h"
+#include "shell/TfrmMain.h"
+
+// The Preferences dialog and the file read at start-up, through the main window.
+class TestPrefsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUpReadsTheFile();
+    void opensCentredWithTheDefaults();
+    void cancelWritesNothing();
+    void saveWritesTheFileAndMemory();
+    void badValueStopsTheDialog();
+    void refusedWriteKeepsTheDialogOpen();
+
+private:
+    QString file() const { return PreferencesLocation::userFolder() + "/QLMR.INI"; }
+    void writeFile(const QByteArray& text) const;
+    QString fileText() const;
+    // Opens the dialog with `how` and runs `inside` once it is showing.
+    void openDialog(const std::function<void()>& how, const std::function<void(TfrmPrefs&)>& inside);
+    TfrmMain* window = nullptr;
+};
+
+void TestPrefsDialog::initTestCase() {
+    QCoreApplication::setOrganizationName("Tallowmark");
+    QCoreApplication::setApplicationName("QLMR");
+}
+
+void TestPrefsDialog::init() {
+    QDir(PreferencesLocation::userFolder()).removeRecursively();
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+}
+
+void TestPrefsDialog::cleanup() {
+    delete window;
+    window = nullptr;
+}
+
+void TestPrefsDialog::writeFile(const QByteArray& text) const {
+    QDir().mkpath(PreferencesLocation::userFolder());
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QString TestPrefsDialog::fileText() const {
+    QFile f(file());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<no file>");
+}
+
+void TestPrefsDialog::openDialog(const std::function<void()>& how,
+                                 const std::function<void(TfrmPrefs&)>& inside) {
+    bool ran = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<TfrmPrefs*>(QApplication::activeModalWidget());
+        if (!dialog || ran)
+            return;
+        ran = true;
+        QApplication::setActiveWindow(dialog);
+        inside(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start(20);
+    how();
+    QVERIFY(ran);
+}
+
+void TestPrefsDialog::startUpReadsTheFile() {
+    delete window;
+    writeFile("[GeneralValues]\nTerm=0x168\nLoan=abc\nDefaultValueSet=0\n[Ratios]\nHRatio=30\n");
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+    const PreferredValues& p = window->state().prefs;
+    QCOMPARE(p.Term, 360);
+    QCOMPARE(p.Loan, 100000.0);
+    QCOMPARE(p.DefaultValueSet, 0);
+    QCOMPARE(p.HRatio, 30.0);
+    window->gotoChosenCalculator(CalcId::ECC);
+    QCOMPARE(FieldText(*window, "edtEccHousingRatio"), QString("30"));
+}
+
+void TestPrefsDialog::opensCentredWithTheDefaults() {
+    openDialog([&] { QTest::mouseClick(window->findChild<QToolButton*>("btnPrefs"), Qt::LeftButton); },
+               [&](TfrmPrefs& d) {
+                   QCOMPARE(d.windowTitle(), QString("Preferences"));
+                   QCOMPARE(d.focusWidget()->objectName(), QString("edtP_LoanAmount"));
+                   QVERIFY(d.findChild<QRadioButton*>()->isChecked());  // "Zero Values"
+                   QCOMPARE(d.findChild<QRadioButton*>()->text(), QString("Zero Values"));
+                   QCOMPARE(FieldText(d, "edtP_InterestRate"), QString("8.7500%"));
+                   QCOMPARE(FieldText(d, "edtP_309597"), QString("0.0090"));
+                   QCOMPARE(FieldText(d, "edtP_Debt"), QString("36"));
+                   QPoint centre = window->frameGeometry().center(), mine = d.frameGeometry().center();
+                   QVERIFY2((centre - mine).manhattanLength() <= 4, "centred on the main window");
+               });
+    QCOMPARE(fileText(), QString("<no file>"));
+}
+
+void TestPrefsDialog::cancelWritesNothing() {
+    writeFile("[GeneralValues]\nLoan=5\n");
+    openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
+               [&](TfrmPrefs& d) {
+                   TypeAndLeave(d, "edtP_LoanAmount", "250000");
+                   QTest::mouseClick(d.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+                   QVERIFY(!d.isVisible());
+               });
+    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=5\n"));
+    QCOMPARE(window->state().prefs.Loan, 100000.0);
+}
+
+void TestPrefsDialog::saveWritesTheFileAndMemory() {
+    window->state().prefs.Year = 2031;
+    openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
+               [&](TfrmPrefs& d) {
+                   TypeAndLeave(d, "edtP_LoanAmount", "250000");
+                   TypeAndLeave(d, "edtP_Housing", "33");
+                   TypeAndLeave(d, "edtP_158085", "0.0021");
+                   QTest::mouseClick(d.findChildren<QRadioButton*>().at(1), Qt::LeftButton);
+                   // Saving from the keyboard (Alt+S) while a field is still being edited takes its text.
+                   FocusByTab(d.findChild<QLineEdit*>("edtP_TermInMonths"));
+                   d.findChild<QLineEdit*>("edtP_TermInMonths")->selectAll();
+                   QTest::keyClicks(d.findChild<QLineEdit*>("edtP_TermInMonths"), "180");
+                   d.btnSaveClick();
+                   QVERIFY(!d.isVisible());
+               });
+    const PreferredValues& p = window->state().prefs;
+    QCOMPARE(p.Loan, 250000.0);
+    QCOMPARE(p.HRatio, 33.0);
+    QCOMPARE(p.PmiPremiums[4], 0.0021);
+    QCOMPARE(p.DefaultValueSet, 1);
+    QCOMPARE(p.Term, 180);
+    const QString text = fileText();
+    QVERIFY(text.contains("Loan=250000\n"));
+    QVERIFY(text.contains("Term=180\n"));
+    QVERIFY(text.contains("DefaultValueSet=1\n"));
+    QVERIFY(text.contains("[General Values]\nYear=2031\n"));
+    QVERIFY(text.contains("HRatio=33\n"));
+    QVERIFY(text.contains("Pmip158085=0.0021\n"));
+}
+
+void TestPrefsDialog::badValueStopsTheDialog() {
+    writeFile("[GeneralValues]\nLoan=abc\n");
+    MessageBoxCatcher boxes;
+    bool opened = false;
+    QTimer::singleShot(200, this,
+                       [&] { opened = qobject_cast<TfrmPrefs*>(QApplication::activeModalWidget()); });
+    window->findChild<QAction*>("mnuPreferencesSetValues")->trigger();
+    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::UnidentifiedErrorMessage});
+    QTest::qWait(250);
+    QVERIFY(!opened);
+    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=abc\n"));
+}
+
+void TestPrefsDialog::refusedWriteKeepsTheDialogOpen() {
+    writeFile("[GeneralValues]\nLoan=5\n");
+    QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup);
+    openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
+               [&](TfrmPrefs& d) {
+                   MessageBoxCatcher boxes;
+                   QTest::mouseClick(d.findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+                   QCOMPARE(boxes.texts, QStringList{"Unable to write to " + file()});
+                   QVERIFY(d.isVisible());
+               });
+    QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=5\n"));
+}
+
+QTEST_MAIN(TestPrefsDialog)
+#include "tst_prefsdialog.moc"
