@@ -467,8 +467,11 @@ bool EccPage::eventFilter(QObject* watched, QEvent* event) {
             if (watched == btnCalcClosing_ || watched == btnCalcEscrows_) {
                 auto* button = static_cast<QPushButton*>(watched);
                 QPalette pal = palette();
-                if (event->type() == QEvent::Enter)
-                    pal.setColor(QPalette::ButtonText, Qt::red);
+                if (event->type() == QEvent::Enter) {
+                    // Not the disabled colours: a button disabled under the mouse stays grey.
+                    pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
+                    pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
+                }
                 button->setPalette(pal);
             }
             break;
