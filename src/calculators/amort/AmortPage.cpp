@@ -1,3 +1,342 @@
 #include "calculators/amort/AmortPage.h"
 
-AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::Amort, host, parent) {}
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+#include <array>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "core/NumberText.h"
+#include "shell/EventGuard.h"
+#include "shell/StringTableModel.h"
+
+namespace {
+
+constexpr std::array<int, 8> MonthlyWidths{39, 55, 65, 65, 90, 90, 80, 90};
+constexpr std::array<int, 5> AnnualWidths{39, 116, 140, 140, 140};
+constexpr int MinimumGridHeight = 100;
+
+QStringList MonthlyHeadings() {
+    return {"PMT",        "Month",  "Principal", "Interest", "Total Principal", "Total Interest",
+            "Prepayment", "Balance"};
+}
+
+QStringList AnnualHeadings() {
+    return {"Year", "Period", "Total Annual Principal", "Total Annual Interest", "Total Annual Payment"};
+}
+
+// While typing, the month text may only grow towards one of the twelve abbreviations; what is
+// left when the edit ends is judged by cbMonthChange.
+class MonthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty())
+            return Intermediate;
+        for (std::string_view name : ShortMonthNames) {
+            QString month = QString::fromLatin1(name.data(), qsizetype(name.size()));
+            if (month == input)
+                return Acceptable;
+            if (month.startsWith(input))
+                return Intermediate;
+        }
+        return Invalid;
+    }
+};
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::Amort, host, parent) {
+    AmortSheet& s = state().amort;
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+
+    // Nothing here recalculates on leaving a field: the schedule is made by the button.
+    auto* loan = new QGridLayout;
+    edtMortAmt_ = addField(loan, 0, 0, "Loan Amount", s.edtMortAmt, {});
+    edtIRate_ = addField(loan, 1, 0, "Interest Rate", s.edtIRate, {});
+    edtNumPmts_ = addField(loan, 2, 0, "Term in Months", s.edtNumPmts, {});
+    edtAmortPayment_ =
+        addField(loan, 3, 0, "Monthly Payment", s.edtAmortPayment, {}, MaskedEdit::Look::Result);
+    cbMonth_ = new QComboBox(this);
+    cbMonth_->setObjectName("cbMonth");
+    cbMonth_->setEditable(true);
+    cbMonth_->setInsertPolicy(QComboBox::NoInsert);
+    cbMonth_->setMaxVisibleItems(12);
+    for (std::string_view name : ShortMonthNames)
+        cbMonth_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    cbMonth_->setValidator(new MonthValidator(cbMonth_));
+    connect(cbMonth_, &QComboBox::activated, this, Guarded([this] { cbMonthChange(); }));
+    connect(cbMonth_->lineEdit(), &QLineEdit::editingFinished, this, Guarded([this] { cbMonthChange(); }));
+    edtYear_ = makeField(s.edtYear, {});
+    auto* date = new QHBoxLayout;
+    date->addWidget(cbMonth_);
+    date->addWidget(edtYear_);
+    loan->addWidget(Caption("First Payment", cbMonth_, this), 4, 0);
+    loan->addLayout(date, 4, 1);
+    top->addLayout(loan);
+
+    auto* buttons = new QVBoxLayout;
+    auto button = [&](const char* name, const QString& caption, void (AmortPage::*handler)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        buttons->addWidget(b);
+        return b;
+    };
+    btnCalculate_ = button("btnCalculate", "Create or Refresh Schedule", &AmortPage::CalcAmortization);
+    btnAddExtra_ = button("btnAddExtra", "Add Prepayments", &AmortPage::btnExtraClick);
+    btnAnnualMonthly_ = button("btnAnnualMonthly", AnnualChartCaption, &AmortPage::btnAnnualMonthlyClick);
+    buttons->addStretch();
+    top->addLayout(buttons);
+    top->addWidget(createPrepaymentPanel());
+    top->addStretch();
+
+    monthlyModel_ = new StringTableModel(s.grdAmortization, MonthlyHeadings(), this);
+    annualModel_ = new StringTableModel(s.grdAnnualAmortization, AnnualHeadings(), this);
+    grdAmortization_ = createGrid("grdAmortization", monthlyModel_);
+    grdAnnualAmortization_ = createGrid("grdAnnualAmortization", annualModel_);
+    layout->addWidget(grdAmortization_, 1);
+    layout->addWidget(grdAnnualAmortization_, 1);
+    setColumnWidths();
+    refreshControls();
+}
+
+QWidget* AmortPage::createPrepaymentPanel() {
+    AmortSheet& s = state().amort;
+    pnlAddExtra_ = new QFrame(this);
+    pnlAddExtra_->setObjectName("pnlAddExtra");
+    pnlAddExtra_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    // The schedule keeps its place whether or not the panel shows.
+    QSizePolicy policy = pnlAddExtra_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    pnlAddExtra_->setSizePolicy(policy);
+
+    auto* grid = new QGridLayout(pnlAddExtra_);
+    grid->addWidget(new QLabel("Add To", pnlAddExtra_), 0, 0);
+    auto* group = new QButtonGroup(pnlAddExtra_);
+    auto radio = [&](const char* name, const QString& caption, int row, void (AmortPage::*handler)()) {
+        auto* b = new QRadioButton(caption, pnlAddExtra_);
+        b->setObjectName(name);
+        group->addButton(b);
+        connect(b, &QRadioButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        grid->addWidget(b, row, 0);
+        return b;
+    };
+    rbOnePmt_ = radio("rbOnePmt", "&Single Payment", 1, &AmortPage::rbOnePmtClick);
+    rbRangePmts_ = radio("rbRangePmts", "&Range of Payments", 2, &AmortPage::rbRangePmtsClick);
+    rbAllPmts_ = radio("rbAllPmts", "&All Payments", 3, &AmortPage::rbAllPmtsClick);
+
+    edtFromPmt_ = makeField(s.edtFromPmt, {});
+    lblFromPmt_ = Caption(QString::fromStdString(s.lblFromPmt), edtFromPmt_, pnlAddExtra_);
+    lblFromPmt_->setObjectName("lblFromPmt");
+    edtToPmt_ = makeField(s.edtToPmt, {});
+    lblToPmt_ = Caption("To Payment #", edtToPmt_, pnlAddExtra_);
+    lblToPmt_->setObjectName("lblToPmt");
+    MaskedEdit* edtExtraAmount = makeField(s.edtExtraAmount, {});
+    grid->addWidget(lblFromPmt_, 1, 1);
+    grid->addWidget(edtFromPmt_, 1, 2);
+    grid->addWidget(lblToPmt_, 2, 1);
+    grid->addWidget(edtToPmt_, 2, 2);
+    grid->addWidget(Caption("Amount", edtExtraAmount, pnlAddExtra_), 3, 1);
+    grid->addWidget(edtExtraAmount, 3, 2);
+
+    auto* pnlRemoveExtra = new QWidget(pnlAddExtra_);
+    pnlRemoveExtra->setObjectName("pnlRemoveExtra");
+    auto* row = new QHBoxLayout(pnlRemoveExtra);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto button = [&](const char* name, const QString& caption, void (AmortPage::*handler)()) {
+        auto* b = new QPushButton(caption, pnlRemoveExtra);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        row->addWidget(b);
+    };
+    button("btnRecalcExtra", "Apply Extra", &AmortPage::btnRecalcExtraClick);
+    button("btnRemove", "Remove Extra", &AmortPage::btnRemoveClick);
+    button("btnCancel", "Return to Amort", &AmortPage::btnCancelClick);
+    grid->addWidget(pnlRemoveExtra, 4, 0, 1, 3);
+    return pnlAddExtra_;
+}
+
+QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
+    auto* grid = new QTableView(this);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(std::max(16, grid->fontMetrics().height() + 4));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setMinimumHeight(MinimumGridHeight);
+    return grid;
+}
+
+void AmortPage::setColumnWidths() {
+    // The starting widths, widened where a heading or a typical cell would not fit in this font.
+    auto fit = [](QTableView* grid, const auto& widths, const QStringList& headings,
+                  const QStringList& samples) {
+        const QFontMetrics cell = grid->fontMetrics();
+        const QFontMetrics heading = grid->horizontalHeader()->fontMetrics();
+        for (int i = 0; i < int(widths.size()); ++i) {
+            int w = std::max({widths[size_t(i)], heading.horizontalAdvance(headings[i]) + 12,
+                              cell.horizontalAdvance(samples[i]) + 10});
+            grid->setColumnWidth(i, w);
+        }
+    };
+    fit(grdAmortization_, MonthlyWidths, MonthlyHeadings(),
+        {"360", "Sep 2000", "$10,000.00", "$10,000.00", "$100,000.00", "$100,000.00", "$10,000.00",
+         "$100,000.00"});
+    fit(grdAnnualAmortization_, AnnualWidths, AnnualHeadings(),
+        {"30", "Jan - Dec 2000", "$100,000.00", "$100,000.00", "$100,000.00"});
+}
+
+void AmortPage::refreshControls() {
+    const AmortSheet& s = state().amort;
+    const bool loanEnabled = !s.pnlAddExtraVisible;
+    for (QWidget* w : std::initializer_list<QWidget*>{edtMortAmt_, edtIRate_, edtNumPmts_, edtAmortPayment_,
+                                                      cbMonth_, edtYear_})
+        w->setEnabled(loanEnabled);
+    const QString month = QString::fromStdString(s.cbMonth);
+    if (!cbMonth_->hasFocus() && cbMonth_->currentText() != month) {
+        QSignalBlocker block(cbMonth_);
+        int index = cbMonth_->findText(month);
+        if (index >= 0)
+            cbMonth_->setCurrentIndex(index);
+        cbMonth_->setEditText(month);
+    }
+    btnAddExtra_->setEnabled(s.btnAddExtraEnabled);
+    pnlAddExtra_->setVisible(s.pnlAddExtraVisible);
+
+    using Mode = AmortSheet::PrepaymentMode;
+    rbOnePmt_->setChecked(s.prepaymentMode == Mode::Single);
+    rbRangePmts_->setChecked(s.prepaymentMode == Mode::Range);
+    rbAllPmts_->setChecked(s.prepaymentMode == Mode::All);
+    lblFromPmt_->setText(QString::fromStdString(s.lblFromPmt));
+    const bool fromEnabled = s.prepaymentMode != Mode::All;
+    const bool toEnabled = s.prepaymentMode == Mode::Range;
+    lblFromPmt_->setEnabled(fromEnabled);
+    edtFromPmt_->setEnabled(fromEnabled);
+    lblToPmt_->setEnabled(toEnabled);
+    edtToPmt_->setEnabled(toEnabled);
+
+    btnAnnualMonthly_->setText(s.annualShown ? MonthlyChartCaption : AnnualChartCaption);
+    SetHint(btnAnnualMonthly_, s.annualShown ? MonthlyChartHint : AnnualChartHint);
+    grdAmortization_->setVisible(!s.annualShown);
+    grdAnnualAmortization_->setVisible(s.annualShown);
+
+    bool reloaded = false;
+    if (shownMonthly_ != s.grdAmortization) {
+        shownMonthly_ = s.grdAmortization;
+        monthlyModel_->reload();
+        reloaded = true;
+    }
+    if (shownAnnual_ != s.grdAnnualAmortization) {
+        shownAnnual_ = s.grdAnnualAmortization;
+        annualModel_->reload();
+        reloaded = true;
+    }
+    if (reloaded)
+        setColumnWidths();  // a model reset forgets the widths
+}
+
+void AmortPage::CalcAmortization() {
+    AmortSheet& s = state().amort;
+    if (cbMonth_->currentText().toStdString() != s.cbMonth)
+        cbMonthChange();
+    try {
+        ::CalcAmortization(s, state().prefs, host().messages());
+    } catch (...) {
+        refresh();
+        throw;
+    }
+    host().AllowPrinting();
+    setColumnWidths();
+    refresh();
+}
+
+void AmortPage::cbMonthChange() {
+    ::cbMonthChange(state().amort, cbMonth_->currentText().toStdString());
+    QSignalBlocker block(cbMonth_);
+    const QString month = QString::fromStdString(state().amort.cbMonth);
+    if (cbMonth_->currentText() != month)
+        cbMonth_->setEditText(month);
+}
+
+void AmortPage::btnExtraClick() {
+    ::btnExtraClick(state().amort);
+    refresh();
+}
+
+void AmortPage::rbOnePmtClick() {
+    SelectPrepaymentMode(state().amort, AmortSheet::PrepaymentMode::Single);
+    refresh();
+}
+
+void AmortPage::rbRangePmtsClick() {
+    SelectPrepaymentMode(state().amort, AmortSheet::PrepaymentMode::Range);
+    refresh();
+}
+
+void AmortPage::rbAllPmtsClick() {
+    SelectPrepaymentMode(state().amort, AmortSheet::PrepaymentMode::All);
+    refresh();
+}
+
+void AmortPage::btnRecalcExtraClick() {
+    ::btnRecalcExtraClick(state().amort, host().messages());
+    refresh();
+}
+
+void AmortPage::btnRemoveClick() {
+    ::btnRemoveClick(state().amort);
+    refresh();
+}
+
+void AmortPage::btnCancelClick() {
+    ::btnCancelClick(state().amort);
+    refresh();
+}
+
+void AmortPage::btnAnnualMonthlyClick() {
+    ::btnAnnualMonthlyClick(state().amort);
+    refresh();
+}
+
+void AmortPage::enter() {
+    state().amort.btnAddExtraEnabled = true;
+    host().DisallowPrinting();
+    refresh();
+    edtMortAmt_->setFocus(Qt::OtherFocusReason);
+    CalcAmortization();
+}
+
+void AmortPage::afterMathError(bool current) {
+    if (!current)
+        return;
+    ResetAmort(state(), host().messages());
+    refresh();
+    edtMortAmt_->setFocus(Qt::OtherFocusReason);
+}
+
+void AmortPage::cleanAfterFailedRepair() {
+    NewAmortSchedule(state().amort);
+}

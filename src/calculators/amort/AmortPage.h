@@ -1,9 +1,60 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shell/CalculatorPage.h"
 
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class StringTableModel;
+
+// The loan amortization schedule: the loan, its first payment month and year, the monthly grid or
+// the annual view, and the prepayment panel.
 class AmortPage : public CalculatorPage {
     Q_OBJECT
 public:
     explicit AmortPage(PageHost& host, QWidget* parent = nullptr);
+
+    void enter() override;
+    void afterMathError(bool current) override;
+    void cleanAfterFailedRepair() override;
+
+    // "Create or Refresh Schedule".
+    void CalcAmortization();
+    void cbMonthChange();
+    void btnExtraClick();
+    void rbOnePmtClick();
+    void rbRangePmtsClick();
+    void rbAllPmtsClick();
+    void btnRecalcExtraClick();
+    void btnRemoveClick();
+    void btnCancelClick();
+    void btnAnnualMonthlyClick();
+
+protected:
+    void refreshControls() override;
+
+private:
+    QWidget* createPrepaymentPanel();
+    QTableView* createGrid(const char* name, StringTableModel* model);
+    // The starting column widths and headings of both grids.
+    void setColumnWidths();
+
+    MaskedEdit *edtMortAmt_ = nullptr, *edtIRate_ = nullptr, *edtNumPmts_ = nullptr,
+               *edtAmortPayment_ = nullptr, *edtYear_ = nullptr, *edtFromPmt_ = nullptr, *edtToPmt_ = nullptr;
+    QComboBox* cbMonth_ = nullptr;
+    QPushButton *btnCalculate_ = nullptr, *btnAddExtra_ = nullptr, *btnAnnualMonthly_ = nullptr;
+    QFrame* pnlAddExtra_ = nullptr;
+    QRadioButton *rbOnePmt_ = nullptr, *rbRangePmts_ = nullptr, *rbAllPmts_ = nullptr;
+    QLabel *lblFromPmt_ = nullptr, *lblToPmt_ = nullptr;
+    QTableView *grdAmortization_ = nullptr, *grdAnnualAmortization_ = nullptr;
+    StringTableModel *monthlyModel_ = nullptr, *annualModel_ = nullptr;
+    // What the grids showed at the last refresh: a refresh that changes nothing keeps the
+    // scroll position and selection.
+    std::vector<std::vector<std::string>> shownMonthly_, shownAnnual_;
 };

@@ -32,6 +32,12 @@ struct AmortSheet {
     std::string memPrepayments;
 
     TMortgage engine;
+
+    // View states the page shows; resets and documents may set them too.
+    bool btnAddExtraEnabled = false;
+    bool pnlAddExtraVisible = false;  // the prepayment panel; the loan controls are disabled while shown
+    bool annualShown = false;         // grdAnnualAmortization instead of grdAmortization
+    std::string lblFromPmt = "From Payment #";
 };
 
 // Writes the zero or the sample values of the amortization loan and the date's month and year.

@@ -1,0 +1,289 @@
+#include "calculators/amort/AmortCalculations.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "calculators/CalculatorState.h"
+#include "core/ConversionError.h"
+#include "core/MessageSink.h"
+#include "core/NumberText.h"
+#include "settings/PreferredValues.h"
+
+namespace {
+
+using Cells = std::vector<std::vector<std::string>>;
+
+constexpr int kPmt = 0, kMonth = 1, kPrincipal = 2, kInterest = 3, kPrepayment = 6;
+
+// The engine shows its refusals through the sink only while one of our handlers runs.
+class SinkScope {
+public:
+    SinkScope(TMortgage& engine, MessageSink& sink) : engine_(engine) { engine_.setMessageSink(&sink); }
+    ~SinkScope() { engine_.setMessageSink(nullptr); }
+    SinkScope(const SinkScope&) = delete;
+    SinkScope& operator=(const SinkScope&) = delete;
+
+private:
+    TMortgage& engine_;
+};
+
+std::string_view TrimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+const std::string& Cell(const std::vector<std::string>& row, int column) {
+    static const std::string empty;
+    return column < int(row.size()) ? row[size_t(column)] : empty;
+}
+
+// A money cell in whole cents. Negative amounts (a negative loan or rate) are shown in
+// parentheses; they are read back as negative instead of failing.
+std::int64_t CellCents(const std::string& text) {
+    bool negative = text.size() >= 2 && text.front() == '(' && text.back() == ')';
+    std::string_view money = negative ? std::string_view(text).substr(1, text.size() - 2) : text;
+    double value = ChangeCurrencyStringToFloat(money);
+    std::int64_t cents = std::llround(value * 100);
+    return negative ? -cents : cents;
+}
+
+std::string IntText(long long value) {
+    return std::to_string(value);
+}
+
+std::string MonthCellText(const TPayment& row) {
+    std::string month = row.Month >= 1 && row.Month <= 12 ? std::string(ShortMonthNames[row.Month - 1]) : "";
+    return month + " " + IntText(row.Year);
+}
+
+}  // namespace
+
+bool HasSchedule(const AmortSheet& s) {
+    if (s.grdAmortization.empty())
+        return false;
+    const std::string& pmt = Cell(s.grdAmortization.front(), kPmt);
+    if (pmt.empty())
+        return false;
+    for (char c : pmt) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return pmt.find_first_not_of('0') != std::string::npos;
+}
+
+void CreatePrepaymentList(AmortSheet& s) {
+    std::string list;
+    list.reserve(s.grdAmortization.size() * 16);
+    for (const auto& row : s.grdAmortization) {
+        list += Cell(row, kPmt);
+        list += ' ';
+        list += Cell(row, kPrepayment);
+        list += '\n';
+    }
+    s.memPrepayments = std::move(list);
+}
+
+std::vector<std::pair<int, double>> ReadPrepaymentList(std::string_view list) {
+    std::vector<std::pair<int, double>> prepayments;
+    while (!list.empty()) {
+        size_t end = list.find('\n');
+        std::string_view line = list.substr(0, end);
+        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+
+        size_t blank = line.find(' ');
+        if (blank == std::string_view::npos)
+            continue;
+        std::string_view amount = TrimRight(line.substr(blank + 1));
+        if (amount.size() < 2)
+            continue;             // no amount at all
+        amount.remove_prefix(1);  // the "$"
+        std::int64_t tenThousandths = TextToCurrency(amount);
+        if (tenThousandths == 0)
+            continue;
+        int payment = ParseInteger(line.substr(0, blank));
+        prepayments.emplace_back(payment, static_cast<double>(tenThousandths) / 10000);
+    }
+    return prepayments;
+}
+
+void FillGrdAmortization(AmortSheet& s) {
+    s.edtAmortPayment = s.engine.Payment();
+    Cells rows;
+    rows.reserve(s.engine.Payments().size());
+    for (const TPayment& p : s.engine.Payments()) {
+        if (p.Principal == 0 && p.Balance == 0)
+            break;  // paid off: the rows after it are not shown
+        rows.push_back({IntText(p.PaymentNumber), MonthCellText(p), LongMoneyText(p.Principal),
+                        LongMoneyText(p.Interest), LongMoneyText(p.TotalPrincipal),
+                        LongMoneyText(p.TotalInterest), LongMoneyText(p.Prepayment),
+                        LongMoneyText(p.Balance)});
+    }
+    if (rows.empty())
+        rows.push_back(std::vector<std::string>(8, " "));
+    s.grdAmortization = std::move(rows);
+}
+
+void FillGrdAnnualAmortization(AmortSheet& s) {
+    s.grdAnnualAmortization.clear();
+    if (!HasSchedule(s))
+        return;
+    const Cells& monthly = s.grdAmortization;
+    const std::string& firstMonthCell = Cell(monthly.front(), kMonth);
+    const std::string firstMonth = ParseMonth(firstMonthCell);
+    const int firstMonthNumber = ShortMonthNumber(firstMonth);
+    if (firstMonthNumber == 0)
+        throw ConversionError("'" + firstMonthCell + "' is not a month of the schedule");
+    const int firstYear = ParseInteger(ParseYear(firstMonthCell));
+
+    const int rows = int(monthly.size());
+    const int monthsInFirstYear = 13 - firstMonthNumber;
+    const int a = rows < monthsInFirstYear ? rows : monthsInFirstYear;
+    const int fullYears = (rows - a) / 12;
+    const int lastMonths = (rows - a) % 12;
+
+    Cells annual;
+    annual.reserve(size_t(fullYears + 2));
+    int next = 0;  // the next monthly row to sum
+    auto addYear = [&](int months, std::string period) {
+        std::int64_t principal = 0, interest = 0;
+        for (int i = 0; i < months; ++i, ++next) {
+            principal += CellCents(Cell(monthly[size_t(next)], kPrincipal));
+            interest += CellCents(Cell(monthly[size_t(next)], kInterest));
+        }
+        auto money = [](std::int64_t cents) { return MoneyText(static_cast<double>(cents) / 100); };
+        annual.push_back({IntText(int(annual.size()) + 1), std::move(period), money(principal),
+                          money(interest), money(principal + interest)});
+    };
+    auto monthAndYear = [](const std::string& cell) { return ParseMonth(cell) + " " + ParseYear(cell); };
+
+    const std::string year = IntText(firstYear);
+    std::string firstPeriod;
+    if (a < monthsInFirstYear) {
+        // The schedule ends inside its first calendar year: the period ends at its last month.
+        firstPeriod = a == 1 ? firstMonth + " " + year
+                             : firstMonth + " - " + monthAndYear(Cell(monthly[size_t(a - 1)], kMonth));
+    } else {
+        firstPeriod = firstMonthNumber == 12 ? "Dec " + year : firstMonth + " - Dec " + year;
+    }
+    addYear(a, std::move(firstPeriod));
+    for (int y = 1; y <= fullYears; ++y)
+        addYear(12, "Jan - Dec " + IntText(static_cast<long long>(firstYear) + y));
+    if (lastMonths > 0) {
+        addYear(lastMonths, lastMonths == 1
+                                ? "Jan " + IntText(static_cast<long long>(firstYear) + fullYears + 1)
+                                : "Jan - " + monthAndYear(Cell(monthly.back(), kMonth)));
+    }
+    s.grdAnnualAmortization = std::move(annual);
+}
+
+void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {
+    const int year = s.edtYear.toInt();
+    if (year < 1) {
+        messages.showInformation(FirstPaymentYearMessage);
+        return;
+    }
+    // Any other month text keeps the month of the previous calculation.
+    int month = ShortMonthNumber(s.cbMonth);
+    if (month == 0)
+        month = prefs.Month;
+    if (month < 1 || month > 12) {
+        messages.showInformation(FirstPaymentMonthMessage);
+        return;
+    }
+
+    s.btnAddExtraEnabled = true;
+    // The prepayments the grid shows now, by payment number; read before anything changes.
+    CreatePrepaymentList(s);
+    const auto prepayments = ReadPrepaymentList(s.memPrepayments);
+
+    s.engine.Create(s.edtNumPmts.toInt(), s.edtMortAmt, s.edtIRate / 100, 12, month, year);
+    prefs.Month = month;
+    prefs.Year = year;
+    if (!prepayments.empty()) {
+        // All at once: one recomputation and at most one message for numbers beyond the term.
+        SinkScope scope(s.engine, messages);
+        s.engine.SetPrepayments(prepayments);
+    }
+    FillGrdAmortization(s);
+    FillGrdAnnualAmortization(s);
+}
+
+void cbMonthChange(AmortSheet& s, std::string_view text) {
+    s.cbMonth = ShortMonthNumber(text) != 0 ? std::string(text) : std::string("Jan");
+}
+
+void btnExtraClick(AmortSheet& s) {
+    if (HasSchedule(s))
+        s.pnlAddExtraVisible = true;
+}
+
+void SelectPrepaymentMode(AmortSheet& s, AmortSheet::PrepaymentMode mode) {
+    s.prepaymentMode = mode;
+    if (mode == AmortSheet::PrepaymentMode::Single)
+        s.lblFromPmt = "Payment #";
+    else if (mode == AmortSheet::PrepaymentMode::Range)
+        s.lblFromPmt = "From Payment #";
+}
+
+void btnRecalcExtraClick(AmortSheet& s, MessageSink& messages) {
+    const int first = s.edtFromPmt.toInt();
+    const double amount = s.edtExtraAmount;
+    bool applied = false;
+    {
+        SinkScope scope(s.engine, messages);
+        switch (s.prepaymentMode) {
+            case AmortSheet::PrepaymentMode::Single:
+                applied = s.engine.SetPrepayment(first, amount);
+                break;
+            case AmortSheet::PrepaymentMode::Range:
+                applied = s.engine.SetPrepaymentRange(first, s.edtToPmt.toInt(), amount);
+                break;
+            case AmortSheet::PrepaymentMode::All:
+                applied = s.engine.SetPrepaymentsFrom(1, amount);
+                break;
+        }
+    }
+    if (!applied)
+        return;  // refused: the schedule is as it was
+    FillGrdAmortization(s);
+    FillGrdAnnualAmortization(s);
+}
+
+void btnRemoveClick(AmortSheet& s) {
+    s.engine.ClearPrepayments();
+    s.edtExtraAmount = 0;
+    s.edtFromPmt = 0;
+    s.edtToPmt = 0;
+    FillGrdAmortization(s);
+    FillGrdAnnualAmortization(s);
+}
+
+void btnCancelClick(AmortSheet& s) {
+    s.pnlAddExtraVisible = false;
+}
+
+void btnAnnualMonthlyClick(AmortSheet& s) {
+    s.annualShown = !s.annualShown;
+}
+
+void NewAmortSchedule(AmortSheet& s) {
+    s.engine = TMortgage();
+    s.grdAmortization.clear();
+    s.grdAnnualAmortization.clear();
+    s.memPrepayments.clear();
+}
+
+void ResetAmort(CalculatorState& state, MessageSink& messages) {
+    AmortSheet& s = state.amort;
+    NewAmortSchedule(s);
+    LoadAmortValues(s, state.prefs.DefaultValueSet != 0, state.date);
+    if (s.pnlAddExtraVisible) {
+        s.edtFromPmt = 0;
+        s.edtToPmt = 0;
+        s.edtExtraAmount = 0;
+        s.pnlAddExtraVisible = false;
+    }
+    CalcAmortization(s, state.prefs, messages);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calculators/amort/AmortSheet.h"
+
+class MessageSink;
+struct CalculatorState;
+struct PreferredValues;
+
+// The rules of the loan amortization schedule and its annual view, on the sheet alone.
+
+inline constexpr const char* FirstPaymentYearMessage =
+    "Please enter the year of the first payment (1 or later).";
+inline constexpr const char* FirstPaymentMonthMessage =
+    "Please choose the month of the first payment (Jan to Dec).";
+
+inline constexpr const char* AnnualChartCaption = "View Annual Chart";
+inline constexpr const char* AnnualChartHint = "Click for Annual Amortization Report ...";
+inline constexpr const char* MonthlyChartCaption = "View Monthly Chart";
+inline constexpr const char* MonthlyChartHint = "Click for Monthly Amortization Report ...";
+
+// Whether a schedule exists: the first "PMT" cell holds a payment number. Prepayments, the
+// annual view, printing and documents all ask this one question.
+bool HasSchedule(const AmortSheet& sheet);
+
+// "Create or Refresh Schedule": a new schedule from the loan fields and the first payment month
+// and year, keeping the prepayments the grid shows by payment number; then both grids. Records
+// the month and year in the preferred values. A first payment year below 1 (or no valid month)
+// is refused with a message and nothing changes. The caller turns printing on.
+void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& messages);
+
+// The engine's rows into grdAmortization (the rows after payoff are not shown; no rows give one
+// blank row) and its payment into edtAmortPayment.
+void FillGrdAmortization(AmortSheet& sheet);
+// Rebuilds the annual view from the monthly grid's texts; no schedule leaves it without rows.
+// A malformed month or amount cell throws ConversionError and leaves the view without rows.
+void FillGrdAnnualAmortization(AmortSheet& sheet);
+// Rebuilds memPrepayments from the monthly grid: "<PMT> <Prepayment>" per row.
+void CreatePrepaymentList(AmortSheet& sheet);
+// The non-zero prepayments of a prepayment list as (payment number, amount). Throws
+// ConversionError for a line with an amount but no whole payment number.
+std::vector<std::pair<int, double>> ReadPrepaymentList(std::string_view list);
+
+// Any text but one of "Jan" ... "Dec" becomes "Jan".
+void cbMonthChange(AmortSheet& sheet, std::string_view text);
+
+// The prepayment panel. "Add Prepayments" shows it only when a schedule exists.
+void btnExtraClick(AmortSheet& sheet);
+void SelectPrepaymentMode(AmortSheet& sheet, AmortSheet::PrepaymentMode mode);
+// "Apply Extra": sets (never adds to) the prepayment of the payments the mode names. A bad
+// payment number or a negative amount shows the engine's message and changes nothing.
+void btnRecalcExtraClick(AmortSheet& sheet, MessageSink& messages);
+// "Remove Extra": no prepayments, the three entries 0.
+void btnRemoveClick(AmortSheet& sheet);
+// "Return to Amort": hides the panel; the schedule keeps its prepayments.
+void btnCancelClick(AmortSheet& sheet);
+// Switches between the monthly and the annual grid.
+void btnAnnualMonthlyClick(AmortSheet& sheet);
+
+// A new engine and no schedule rows (so no prepayments carry over into the next calculation).
+void NewAmortSchedule(AmortSheet& sheet);
+// The reset of the calculator: a new schedule, the zero or sample values by DefaultValueSet with
+// the start-up month and year, the panel hidden (its entries 0), then the schedule calculated.
+void ResetAmort(CalculatorState& state, MessageSink& messages);
