@@ -29,6 +29,12 @@ struct LsSheet {
     std::string RateIncrementText = "1/2%";
     std::string PaymentIncrementText = "$75";
 
+    // The calculation the page was last switched to (calculated field, increment slots, captions,
+    // hints); -1 before the first switch, when the page keeps its start-up look.
+    int layoutCalculation = -1;
+    // Whether the table has had its clean layout once (its column widths change then).
+    bool gridCleaned = false;
+
     // grdLS cell texts [row][column], 12 rows by 8 columns, the header row and column included.
     std::vector<std::vector<std::string>> grdLS =
         std::vector<std::vector<std::string>>(12, std::vector<std::string>(8));
