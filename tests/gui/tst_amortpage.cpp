@@ -1,0 +1,276 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "GuiTestSupport.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "core/MortLib.h"
+#include "shell/TfrmMain.h"
+
+// The amortization page through its real widgets: entering it, typing, the buttons, the panel.
+class TestAmortPage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void enteringComputesTheSchedule();
+    void tabSkipsThePayment();
+    void prepaymentsThroughThePanel();
+    void refreshKeepsThePrepayments();
+    void panelModes();
+    void loanOfZeroHasNoSchedule();
+    void decemberStartTypedIntoTheMonth();
+    void annualView();
+    void refusalsShowTheirMessage_data();
+    void refusalsShowTheirMessage();
+    void mathErrorResetsThePage();
+
+private:
+    template <typename T>
+    T* find(const char* name) {
+        auto* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no %s", name);
+        return w;
+    }
+    void click(const char* name);
+    QStringList row(const char* grid, int index);
+    int rows(const char* grid) { return find<QTableView>(grid)->model()->rowCount(); }
+
+    TfrmMain* window = nullptr;
+    MessageBoxCatcher* boxes = nullptr;
+};
+
+void TestAmortPage::init() {
+    window = new TfrmMain;
+    boxes = new MessageBoxCatcher;
+    LoadAmortValues(window->state().amort, true, StartDateOf(2000, 1));
+    window->refreshPages();
+    ShowAndActivate(*window);
+    window->gotoChosenCalculator(CalcId::Amort);
+    QApplication::processEvents();
+}
+
+void TestAmortPage::cleanup() {
+    delete boxes;
+    delete window;
+    window = nullptr;
+}
+
+void TestAmortPage::click(const char* name) {
+    auto* b = find<QAbstractButton>(name);
+    QVERIFY2(b->isEnabled() && b->isVisible(), name);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QStringList TestAmortPage::row(const char* grid, int index) {
+    QAbstractItemModel* model = find<QTableView>(grid)->model();
+    QStringList cells;
+    for (int c = 0; c < model->columnCount(); ++c)
+        cells << model->index(index, c).data().toString();
+    return cells;
+}
+
+void TestAmortPage::enteringComputesTheSchedule() {
+    QCOMPARE(rows("grdAmortization"), 360);
+    QCOMPARE(row("grdAmortization", 0),
+             (QStringList{"1", "Jan 2000", "$57.53", "$729.17", "$57.53", "$729.17", "$0.00", "$99,942.47"}));
+    QCOMPARE(find<QTableView>("grdAmortization")->model()->headerData(7, Qt::Horizontal).toString(),
+             QString("Balance"));
+    QCOMPARE(FieldText(*window, "edtAmortPayment"), QString("$786.70"));
+    QVERIFY(find<QToolButton>("btnPrint")->isEnabled());
+    QVERIFY(find<QPushButton>("btnAddExtra")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), find<QWidget>("edtMortAmt"));
+    QVERIFY(find<QTableView>("grdAmortization")->height() >= 100);
+    QVERIFY(!find<QWidget>("pnlAddExtra")->isVisible());
+    QVERIFY(!find<QWidget>("grdAnnualAmortization")->isVisible());
+    QCOMPARE(window->state().prefs.Month, 1);
+    QCOMPARE(window->state().prefs.Year, 2000);
+    QVERIFY(boxes->texts.isEmpty());
+}
+
+void TestAmortPage::tabSkipsThePayment() {
+    QWidget* w = find<QWidget>("edtNumPmts");
+    FocusByTab(w);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), find<QComboBox>("cbMonth"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find<QWidget>("edtYear"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find<QWidget>("btnCalculate"));
+}
+
+void TestAmortPage::prepaymentsThroughThePanel() {
+    click("btnAddExtra");
+    QVERIFY(find<QWidget>("pnlAddExtra")->isVisible());
+    for (const char* name : {"edtMortAmt", "edtIRate", "edtNumPmts", "edtAmortPayment", "cbMonth", "edtYear"})
+        QVERIFY2(!find<QWidget>(name)->isEnabled(), name);
+    QVERIFY(find<QRadioButton>("rbRangePmts")->isChecked());
+    TypeAndLeave(*window, "edtFromPmt", "1");
+    TypeAndLeave(*window, "edtToPmt", "12");
+    TypeAndLeave(*window, "edtExtraAmount", "5000");
+    click("btnRecalcExtra");
+    QCOMPARE(rows("grdAmortization"), 70);
+    QCOMPARE(row("grdAmortization", 69).mid(0, 3), (QStringList{"70", "Oct 2005", "$351.73"}));
+    QCOMPARE(row("grdAmortization", 69)[7], QString("$0.00"));
+    QCOMPARE(rows("grdAnnualAmortization"), 6);
+    click("btnCancel");
+    QVERIFY(!find<QWidget>("pnlAddExtra")->isVisible());
+    QVERIFY(find<QWidget>("edtMortAmt")->isEnabled());
+    QCOMPARE(rows("grdAmortization"), 70);
+    QVERIFY(boxes->texts.isEmpty());
+}
+
+void TestAmortPage::refreshKeepsThePrepayments() {
+    click("btnAddExtra");
+    click("rbAllPmts");
+    TypeAndLeave(*window, "edtExtraAmount", "100");
+    click("btnRecalcExtra");
+    const int prepaid = rows("grdAmortization");
+    QVERIFY(prepaid < 360);
+    QStringList before;
+    for (int r = 0; r < prepaid; ++r)
+        before << row("grdAmortization", r).join('|');
+    click("btnCalculate");
+    QStringList after;
+    for (int r = 0; r < rows("grdAmortization"); ++r)
+        after << row("grdAmortization", r).join('|');
+    QCOMPARE(after, before);
+
+    click("btnCancel");
+    TypeAndLeave(*window, "edtIRate", "7.5");
+    click("btnCalculate");
+    QCOMPARE(row("grdAmortization", 0)[6], QString("$100.00"));
+    QCOMPARE(FieldText(*window, "edtAmortPayment"), QString("$699.21"));
+    QVERIFY(boxes->texts.isEmpty());
+}
+
+void TestAmortPage::panelModes() {
+    click("btnAddExtra");
+    auto* from = find<QLabel>("lblFromPmt");
+    click("rbOnePmt");
+    QCOMPARE(from->text(), QString("Payment #"));
+    QVERIFY(find<QWidget>("edtFromPmt")->isEnabled());
+    QVERIFY(!find<QWidget>("edtToPmt")->isEnabled());
+    QVERIFY(!find<QWidget>("lblToPmt")->isEnabled());
+    TypeAndLeave(*window, "edtFromPmt", "2");
+    TypeAndLeave(*window, "edtExtraAmount", "1000");
+    click("btnRecalcExtra");
+    QCOMPARE(row("grdAmortization", 1)[6], QString("$1,000.00"));
+    QCOMPARE(row("grdAmortization", 2)[6], QString("$0.00"));
+    click("rbAllPmts");
+    QVERIFY(!find<QWidget>("edtFromPmt")->isEnabled());
+    QVERIFY(!find<QWidget>("lblFromPmt")->isEnabled());
+    click("rbRangePmts");
+    QCOMPARE(from->text(), QString("From Payment #"));
+    QVERIFY(find<QWidget>("edtToPmt")->isEnabled());
+    click("btnRemove");
+    QCOMPARE(row("grdAmortization", 1)[6], QString("$0.00"));
+    QCOMPARE(FieldText(*window, "edtExtraAmount"), QString("$0.00"));
+    QCOMPARE(FieldText(*window, "edtFromPmt"), QString("0"));
+}
+
+void TestAmortPage::loanOfZeroHasNoSchedule() {
+    TypeAndLeave(*window, "edtMortAmt", "0");
+    click("btnCalculate");
+    QCOMPARE(rows("grdAmortization"), 1);
+    QCOMPARE(row("grdAmortization", 0), QStringList(8, " "));
+    click("btnAddExtra");
+    QVERIFY(!find<QWidget>("pnlAddExtra")->isVisible());
+    click("btnAnnualMonthly");
+    QCOMPARE(rows("grdAnnualAmortization"), 0);
+}
+
+void TestAmortPage::decemberStartTypedIntoTheMonth() {
+    auto* month = find<QComboBox>("cbMonth");
+    FocusByTab(month);
+    month->lineEdit()->selectAll();
+    QTest::keyClicks(month->lineEdit(), "Xyz");  // no month starts so: refused as typed
+    QCOMPARE(month->currentText(), QString("Jan"));
+    month->lineEdit()->selectAll();
+    QTest::keyClicks(month->lineEdit(), "Dec");
+    QTest::keyClick(month->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(QString::fromStdString(window->state().amort.cbMonth), QString("Dec"));
+    click("btnCalculate");
+    QCOMPARE(row("grdAmortization", 0)[1], QString("Dec 2000"));
+    QCOMPARE(row("grdAmortization", 1)[1], QString("Jan 2001"));
+    QCOMPARE(window->state().prefs.Month, 12);
+}
+
+void TestAmortPage::annualView() {
+    auto* toggle = find<QPushButton>("btnAnnualMonthly");
+    QCOMPARE(toggle->text(), QString("View Annual Chart"));
+    QCOMPARE(toggle->statusTip(), QString("Click for Annual Amortization Report ..."));
+    click("btnAnnualMonthly");
+    QCOMPARE(toggle->text(), QString("View Monthly Chart"));
+    QCOMPARE(toggle->statusTip(), QString("Click for Monthly Amortization Report ..."));
+    QVERIFY(find<QWidget>("grdAnnualAmortization")->isVisible());
+    QVERIFY(!find<QWidget>("grdAmortization")->isVisible());
+    QCOMPARE(rows("grdAnnualAmortization"), 30);
+    QCOMPARE(row("grdAnnualAmortization", 29).mid(0, 2), (QStringList{"30", "Jan - Dec 2029"}));
+    click("btnAnnualMonthly");
+    QVERIFY(find<QWidget>("grdAmortization")->isVisible());
+    QCOMPARE(toggle->text(), QString("View Annual Chart"));
+}
+
+void TestAmortPage::refusalsShowTheirMessage_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative extra amount") << "edtExtraAmount"
+                                           << "-5"
+                                           << "btnRecalcExtra" << TMortgage::PrepaymentMessage;
+    QTest::newRow("payment beyond the term") << "edtToPmt"
+                                             << "361"
+                                             << "btnRecalcExtra" << TMortgage::PrepaymentMessage;
+    QTest::newRow("first payment year 0") << "edtYear"
+                                          << "0"
+                                          << "btnCalculate" << FirstPaymentYearMessage;
+}
+
+void TestAmortPage::refusalsShowTheirMessage() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    if (button == "btnRecalcExtra") {
+        click("btnAddExtra");
+        TypeAndLeave(*window, "edtFromPmt", "1");
+        TypeAndLeave(*window, "edtToPmt", "1");
+        TypeAndLeave(*window, "edtExtraAmount", "10");
+    }
+    TypeAndLeave(*window, field.toLatin1().constData(), text);
+    click(button.toLatin1().constData());
+    QTRY_COMPARE(boxes->texts, QStringList{message});
+    QCOMPARE(rows("grdAmortization"), 360);
+    QCOMPARE(row("grdAmortization", 0)[6], QString("$0.00"));
+}
+
+void TestAmortPage::mathErrorResetsThePage() {
+    click("btnAddExtra");
+    TypeAndLeave(*window, "edtExtraAmount", "10");
+    click("btnCancel");
+    // A negative rate over a long term makes the payment formula overflow.
+    TypeAndLeave(*window, "edtIRate", "-999");
+    TypeAndLeave(*window, "edtNumPmts", "1000");
+    click("btnCalculate");
+    QTRY_COMPARE(boxes->texts, QStringList{TfrmMain::MathErrorMessage});
+    QCOMPARE(FieldText(*window, "edtIRate"), QString("8.7500%"));
+    QCOMPARE(FieldText(*window, "edtNumPmts"), QString("360"));
+    QCOMPARE(rows("grdAmortization"), 360);
+    // The window's focus child: the message box just closed, so the window may not be active yet.
+    QCOMPARE(window->focusWidget(), find<QWidget>("edtMortAmt"));
+}
+
+QTEST_MAIN(TestAmortPage)
+#include "tst_amortpage.moc"
