@@ -135,6 +135,11 @@ void TestLsPage::modeSwitch() {
     QVERIFY(left->mapTo(window, QPoint()).y() > find<QLabel>("lblLeft")->mapTo(window, QPoint()).y());
     QCOMPARE(cell(6, 4), centre);
     QCOMPARE(current(), find<QTableView>("grdLS")->model()->index(6, 4));
+    // Entering the page again focuses the payment when the loan amount is calculated.
+    window->gotoChosenCalculator(CalcId::Menu);
+    window->gotoChosenCalculator(CalcId::LS);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString(item == 1 ? "edtPayment" : "edtLoan"));
+    QCOMPARE(cell(6, 4), centre);
     // The clean layout's widths, widened only where a text would be cut.
     auto* grid = find<QTableView>("grdLS");
     for (int j = 0; j < 8; ++j) {

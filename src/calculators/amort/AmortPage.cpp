@@ -20,6 +20,7 @@
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
 #include "shell/EventGuard.h"
+#include "shell/PlainCellDelegate.h"
 #include "shell/StringTableModel.h"
 
 namespace {
@@ -181,6 +182,7 @@ QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
     auto* grid = new QTableView(this);
     grid->setObjectName(name);
     grid->setModel(model);
+    grid->setItemDelegate(new PlainCellDelegate(grid));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(std::max(16, grid->fontMetrics().height() + 4));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,6 +14,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/ls/LsGridModel.h"
 #include "shell/EventGuard.h"
+#include "shell/PlainCellDelegate.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ LsPage::LsPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::LS, hos
     grdLS_->setObjectName("grdLS");
     model_ = new LsGridModel(s.grdLS, this);
     grdLS_->setModel(model_);
+    grdLS_->setItemDelegate(new PlainCellDelegate(grdLS_));
     grdLS_->horizontalHeader()->hide();
     grdLS_->verticalHeader()->hide();
     grdLS_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,12 +204,17 @@ void LsPage::refreshControls() {
     for (int i = 0; i < int(fields_.size()); ++i) {
         MaskedEdit* edit = fields_[size_t(i)];
         bool calculated = shown < 0 ? i == 0 : i == shown;
+        // Looks change only on a mode switch; setting them again would repaint the fields.
         if (shown < 0 && i == 0) {
             // The start-up look of the payment: yellow, yet editable, and not a Tab stop.
-            edit->setLook(MaskedEdit::Look::Result);
-            edit->setReadOnly(false);
+            if (edit->look() != MaskedEdit::Look::Result || edit->isReadOnly()) {
+                edit->setLook(MaskedEdit::Look::Result);
+                edit->setReadOnly(false);
+            }
         } else {
-            edit->setLook(calculated ? MaskedEdit::Look::Calculated : MaskedEdit::Look::Entry);
+            MaskedEdit::Look look = calculated ? MaskedEdit::Look::Calculated : MaskedEdit::Look::Entry;
+            if (edit->look() != look)
+                edit->setLook(look);
         }
         SetHint(edit, calculated ? LsCalculatedHints[size_t(i)] : LsEnterHints[size_t(i)]);
     }
@@ -247,8 +254,10 @@ void LsPage::refreshControls() {
         width += w;
     }
     const int frame = 2 * grdLS_->frameWidth();
-    grdLS_->setFixedSize(width + frame,
-                         model_->rowCount() * grdLS_->verticalHeader()->defaultSectionSize() + frame);
+    const QSize size(width + frame,
+                     model_->rowCount() * grdLS_->verticalHeader()->defaultSectionSize() + frame);
+    if (grdLS_->size() != size || grdLS_->minimumSize() != size)
+        grdLS_->setFixedSize(size);
     selectCentre();
 }
 
