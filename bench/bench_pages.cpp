@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ls/LsCalculations.h"
+#include "calculators/ls/LsPage.h"
+#include "core/MessageSink.h"
+#include "shell/TfrmMain.h"
+
+// The heaviest recalculations a user can set off on a page, end to end through the main window
+// (offscreen): the handler, the grid's model, the events and the painting they cause.
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "quillmere_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct NoMessages : MessageSink {
+    void showInformation(const std::string&) override {}
+};
+
+// "Create or Refresh Schedule" on a 360-payment loan with a prepayment on every payment: the
+// prepayment list rebuilt from the grid, re-applied, the schedule recomputed, both grids filled
+// and painted. The rate alternates so that every refresh changes the rows the grid shows.
+// Argument 1 includes the events and painting, 0 times the click handler alone.
+void RefreshPrepaidSchedule(benchmark::State& state) {
+    App();
+    TfrmMain window;
+    AmortSheet& s = window.state().amort;
+    LoadAmortValues(s, true, StartDateOf(2000, 1));
+    window.show();
+    window.gotoChosenCalculator(CalcId::Amort);
+    // A cent on every payment keeps every row prepaid.
+    s.prepaymentMode = AmortSheet::PrepaymentMode::All;
+    s.edtExtraAmount = 0.01;
+    NoMessages messages;
+    btnRecalcExtraClick(s, messages);
+    window.page(CalcId::Amort)->refresh();
+    QApplication::processEvents();
+    auto* calculate = window.findChild<QPushButton*>("btnCalculate");
+    const bool paint = state.range(0) != 0;
+    bool high = false;
+    for (auto _ : state) {
+        high = !high;
+        s.edtIRate = high ? 8.5 : 8.75;
+        calculate->click();
+        if (paint)
+            QApplication::processEvents();
+    }
+    int prepaid = 0;
+    for (const auto& row : s.grdAmortization)
+        prepaid += row[6] == "$0.01";
+    if (prepaid < 359)
+        state.SkipWithError("the schedule lost its prepayments");
+}
+BENCHMARK(RefreshPrepaidSchedule)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The loan spread rate table (77 rate solutions and the grid), as leaving one of its fields
+// fills it. Argument 1 includes the events and painting.
+void FillRateTable(benchmark::State& state) {
+    App();
+    TfrmMain window;
+    LsSheet& s = window.state().ls;
+    LoadLsValues(s, true, {});
+    window.show();
+    window.gotoChosenCalculator(CalcId::LS);
+    SelectLoanSpreadCalculation(s, 2);
+    auto* page = static_cast<LsPage*>(window.page(CalcId::LS));
+    page->refresh();
+    QApplication::processEvents();
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        page->ChooseLoanSpreadCalculator();
+        if (paint)
+            QApplication::processEvents();
+    }
+    if (s.grdLS[6][4] != " 8.750%")
+        state.SkipWithError("unexpected centre cell");
+}
+BENCHMARK(FillRateTable)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
