@@ -9,6 +9,10 @@
 
 // The loan amortization schedule with its annual view and prepayments.
 struct AmortSheet {
+    // Until a reset writes the start-up date, the first payment is that of the preferred
+    // defaults (January 2000), so a schedule can be made from the first entry on.
+    AmortSheet() { edtYear = 2000; }
+
     // Which payments "Apply Extra" adds the amount to.
     enum class PrepaymentMode { Single, Range, All };
 
