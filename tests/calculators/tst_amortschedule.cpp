@@ -25,6 +25,7 @@ private slots:
     void removeExtraClearsPrepaymentsAndEntries();
     void firstPaymentYearBelowOneIsRefused();
     void monthTextAndPreferences();
+    void fiveDigitYearsStayWhole();
     void cbMonthChange_data();
     void cbMonthChange();
     void hasSchedule_data();
@@ -299,6 +300,14 @@ void TestAmortSchedule::monthTextAndPreferences() {
     calculate();
     QCOMPARE(messages.texts, QStringList{FirstPaymentMonthMessage});
     QCOMPARE(row(0)[1], QString("Mar 2002"));
+}
+
+void TestAmortSchedule::fiveDigitYearsStayWhole() {
+    // Cutting the month cell to 8 characters would turn 10000 into 1000.
+    loan(1000, 8.75, 2, "Dec", 9999);
+    calculate();
+    QCOMPARE(row(1)[1], QString("Jan 10000"));
+    QCOMPARE(s.grdAnnualAmortization.back()[1], std::string("Jan 10000"));
 }
 
 void TestAmortSchedule::cbMonthChange_data() {
