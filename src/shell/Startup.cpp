@@ -13,5 +13,7 @@ int RunQuillmere(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme("accessories-calculator"));
     TfrmMain window;
     window.show();
+    // A document opened from the desktop arrives as the first argument.
+    window.openCommandLineDocument(QApplication::arguments());
     return app.exec();
 }

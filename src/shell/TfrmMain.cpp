@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -33,6 +34,7 @@
 #include "settings/PreferencesFile.h"
 #include "settings/PreferencesLocation.h"
 #include "settings/TfrmPrefs.h"
+#include "settings/DocumentCommands.h"
 #include "shell/EventGuard.h"
 #include "shell/InfoDialogs.h"
 #include "shell/LinkSettings.h"
@@ -54,6 +56,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createButtonBar();
     createMenus();
+    createDocumentCommands();
     createPages();
 
     auto* central = new QWidget(this);
@@ -547,4 +550,31 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::createDocumentCommands() {
+    documents_ = new DocumentCommands(*this, *this, [this] { refreshPages(); });
+    connect(mnuFileOpen_, &QAction::triggered, this, Guarded([this] { documents_->btnOpenClick(); }));
+    connect(mnuFileClose_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileCloseClick(); }));
+    connect(mnuFileSave_, &QAction::triggered, this, Guarded([this] { documents_->btnSaveClick(); }));
+    connect(mnuFileSaveAs_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileSaveAsClick(); }));
+    // "Reopen" goes between the printing items and "E&xit".
+    mnuFile_->insertSeparator(reopenSeparator_);
+    mnuFile_->insertMenu(reopenSeparator_, documents_->reopenMenu());
+}
+
+void TfrmMain::openCommandLineDocument(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments[1].isEmpty())
+        return;
+    RunGuarded([this, &arguments] { documents_->openDocument(arguments[1]); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool close = false;
+    RunGuarded([this, &close] { close = documents_->closeQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

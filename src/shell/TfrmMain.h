@@ -22,6 +22,7 @@ class QStackedWidget;
 class QToolButton;
 class QToolBar;
 class CalculatorPage;
+class DocumentCommands;
 class VerticalLabel;
 
 class TfrmMain : public QMainWindow, public PageHost {
@@ -62,11 +63,17 @@ public:
     void AppOnException(std::exception_ptr error);
 
     CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
+    // The File commands on the document (open, save, close, the "Reopen" list).
+    DocumentCommands& documents() const { return *documents_; }
+    // Opens the document named by the first argument after the program's name, if any.
+    void openCommandLineDocument(const QStringList& arguments);
     // Shows every page's sheet again (after a reset or a document was read).
     void refreshPages();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Asks whether to save the open document; a wanted save that fails keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -85,6 +92,7 @@ private:
     QAction* glossaryAction(const char* name);
     QAction* disclaimerAction(const char* name, const char* text);
     void createButtonBar();
+    void createDocumentCommands();
     void createPages();
     QWidget* createMainMenuPage();
     QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
@@ -116,5 +124,6 @@ private:
             *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
+    DocumentCommands* documents_ = nullptr;
     bool reportingError_ = false;
 };
