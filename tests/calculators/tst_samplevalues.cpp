@@ -107,7 +107,7 @@ void TestSampleValues::valueSets_data() {
                     T(s.ecc.edtEccDownPaymentPercent)};
         },
         {"$4,000.00", "7.0000%", "30", "28", "40", "$0.00", "$391.23", "15", "2", "$525.00", "20.0000%"},
-        {"$0.00", "0.0000%", "0", "0", "0", "$0.00", "$0.00", "0", "0", "$0.00", "0.0000%"});
+        {"$0.00", "0.0000%", "0", "0", "0", "$0.00", "$0.00", "0", "2", "$0.00", "0.0000%"});
     AddRows(
         "RC", [](CalculatorState& s, bool b) { LoadRcValues(s.rc, b, s.date); },
         [](const CalculatorState& s) -> QStringList {
@@ -143,7 +143,7 @@ void TestSampleValues::valueSets_data() {
             return {T(s.hsp.edtHSPTransferTaxPercent), T(s.hsp.edtHSPPropertyTaxesPaid),
                     T(s.hsp.edtHSPNetGain), T(s.hsp.cbHSPClosingMonth)};
         },
-        {"2.0000%", "$338.33", "$91,911.67", "March"}, {"0.0000%", "$0.00", "$0.00", "March"});
+        {"2.0000%", "$338.33", "$91,911.67", "July"}, {"0.0000%", "$0.00", "$0.00", "March"});
 }
 
 void TestSampleValues::valueSets() {

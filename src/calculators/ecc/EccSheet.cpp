@@ -44,7 +44,8 @@ void LoadEccValues(EccSheet& s, bool samples, const StartDate&) {
     s.edtPTI = v(0);
     s.edtIIDays = v(15);
     s.edtPMIPercent = v(0);
-    s.edtPMIIMonths = v(2);
+    // Hidden and never typed: with 0 the reserve for mortgage insurance would stay 0 for good.
+    s.edtPMIIMonths = 2;
     s.edtHOIPMonths = v(12);
     s.edtHOIIMonths = v(2);
     s.edtPTIMonths = v(3);

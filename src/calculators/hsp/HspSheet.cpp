@@ -16,5 +16,6 @@ void LoadHspValues(HspSheet& s, bool samples, const StartDate& date) {
     s.edtHSPTransferTaxesPaid = v(2000);
     s.edtHSPCosts = v(8088.33);
     s.edtHSPNetGain = v(91911.67);
-    s.cbHSPClosingMonth = date.longMonth;
+    // The sample results are those of a July closing; zero values take the current month.
+    s.cbHSPClosingMonth = samples ? std::string("July") : date.longMonth;
 }
