@@ -46,7 +46,7 @@ void DocumentCommands::setCurrent(const QString& path) {
 }
 
 void DocumentCommands::warn(const QString& text) {
-    QMessageBox::warning(&window_, QApplication::applicationName(), text);
+    QMessageBox::warning(&window_, "Quillmere", text);
 }
 
 bool DocumentCommands::read(const QString& path) {
@@ -124,9 +124,9 @@ bool DocumentCommands::closeQuery() {
     const std::string& current = host_.state().CurrentFileName;
     if (current.empty())
         return true;
-    auto answer = QMessageBox::question(&window_, QApplication::applicationName(),
-                                        "Save changes to " + QString::fromStdString(current),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    auto answer =
+        QMessageBox::question(&window_, "Quillmere", "Save changes to " + QString::fromStdString(current),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return answer != QMessageBox::Yes || btnSaveClick();
 }
 

@@ -31,6 +31,7 @@
 #include "calculators/rc/RcPage.h"
 #include "calculators/rvb/RvbPage.h"
 #include "core/MathError.h"
+#include "settings/DesktopRegistration.h"
 #include "settings/DocumentCommands.h"
 #include "settings/PreferencesFile.h"
 #include "settings/PreferencesLocation.h"
@@ -50,6 +51,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle(Caption);
     state_.date = StartClock::today();
+    RegisterAFile();
     readPreferencesAtStart();
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
 
