@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
 #include "settings/DocumentError.h"
 #include "settings/DocumentFile.h"
 #include "settings/DocumentText.h"
@@ -59,6 +60,8 @@ bool DocumentCommands::read(const QString& path) {
         return false;
     }
     setCurrent(full);
+    // The document is read; what fails from here on is a calculation and reported as one.
+    RunGuarded([this] { RecalculateAfterReading(host_.state(), host_.currentCalculator()); });
     return true;
 }
 
@@ -86,6 +89,11 @@ void DocumentCommands::btnOpenClick() {
 bool DocumentCommands::openDocument(const QString& path) {
     if (!read(path))
         return false;
+    // Open, unlike Reopen, makes the schedule again from the loaded loan (keeping its prepayments).
+    RunGuarded([this] {
+        CalculatorState& s = host_.state();
+        CalcAmortization(s.amort, s.prefs, host_.messages());
+    });
     afterRead_();
     return true;
 }
@@ -103,7 +111,9 @@ bool DocumentCommands::btnSaveClick() {
 }
 
 bool DocumentCommands::mnuFileSaveAsClick() {
-    return saveAs();
+    const bool saved = saveAs();
+    CreatePrepaymentList(host_.state().amort);
+    return saved;
 }
 
 bool DocumentCommands::saveAs() {

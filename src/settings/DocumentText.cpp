@@ -1,11 +1,17 @@
 #include "settings/DocumentText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "calculators/ls/LsCalculations.h"
+#include "calculators/mq/MqCalculations.h"
 #include "core/ConversionError.h"
 #include "core/MaskedValue.h"
+#include "core/MathError.h"
 #include "core/NumberText.h"
 #include "core/PictureMask.h"
 #include "settings/DocumentError.h"
@@ -176,6 +182,7 @@ std::string DocumentText(const CalculatorState& state) {
 }
 
 std::string WriteDocument(CalculatorState& state) {
+    CreatePrepaymentList(state.amort);
     return DocumentText(state);
 }
 
@@ -201,7 +208,7 @@ std::vector<std::string> ReadScheduleRow(std::string_view line) {
 }
 
 std::vector<std::vector<std::string>> ReadScheduleRows(const std::vector<std::string_view>& lines,
-                                                       int firstLineNumber) {
+                                                       int firstLineNumber, std::vector<int>* lineNumbers) {
     std::vector<std::vector<std::string>> rows;
     int number = firstLineNumber;
     for (std::string_view line : lines) {
@@ -211,6 +218,8 @@ std::vector<std::vector<std::string>> ReadScheduleRows(const std::vector<std::st
                                         std::to_string(MaxScheduleRows) + " rows",
                                     number);
             rows.push_back(ReadScheduleRow(line));
+            if (lineNumbers)
+                lineNumbers->push_back(number);
         }
         ++number;
     }
@@ -221,8 +230,10 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
     const std::vector<std::string_view> lines = SplitDocumentLines(text);
     if (lines.empty())
         throw DocumentError("the document is empty", 1);
+    // Everything happens on a copy that replaces the state only when all of it succeeded.
     CalculatorState next = state;
     const auto targets = DocumentLines(next);
+    const int selected = next.ls.rgCalculate;
     for (int i = 0; i < DocumentValueLineCount; ++i) {
         const int number = i + 1;
         const DocumentLine& target = targets[static_cast<size_t>(i)];
@@ -237,9 +248,62 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
                                 number);
         }
     }
+
     std::vector<std::string_view> scheduleLines;
     if (lines.size() > DocumentValueLineCount)
         scheduleLines.assign(lines.begin() + DocumentValueLineCount, lines.end());
-    next.amort.grdAmortization = ReadScheduleRows(scheduleLines, DocumentValueLineCount + 1);
+    std::vector<int> rowLines;
+    AmortSheet& amort = next.amort;
+    amort.grdAmortization = ReadScheduleRows(scheduleLines, DocumentValueLineCount + 1, &rowLines);
+    // What later steps read from the rows must convert: the prepayments a refresh applies again...
+    for (size_t k = 0; k < amort.grdAmortization.size(); ++k) {
+        const std::vector<std::string>& row = amort.grdAmortization[k];
+        try {
+            ReadPrepaymentList(row[0] + " " + row[6]);
+        } catch (const ConversionError&) {
+            const int number = rowLines[k];
+            Fail(number, lines[static_cast<size_t>(number - 1)], "is not a row of the amortization schedule");
+        }
+    }
+    // ...and the months and amounts the annual view sums.
+    try {
+        FillGrdAnnualAmortization(amort);
+    } catch (const std::exception& e) {
+        throw DocumentError("the amortization schedule in lines " + std::to_string(rowLines.front()) +
+                                " to " + std::to_string(rowLines.back()) + " cannot be summed by year (" +
+                                e.what() + ")",
+                            rowLines.front());
+    }
+    CreatePrepaymentList(amort);
+    LockAll(next.ecc);
+
+    // A new selection of the loan spread calculation acts as the user's click. When its table
+    // cannot be filled it keeps its clean layout, and the page's next fill reports the error.
+    const int item = next.ls.rgCalculate;
+    next.ls.rgCalculate = selected;
+    try {
+        SelectLoanSpreadCalculation(next.ls, item);
+    } catch (const MathError&) {
+    } catch (const ConversionError&) {
+    }
+    next.ls.rgCalculate = item;
+
     state = next;
+}
+
+void RecalculateAfterReading(CalculatorState& state, CalcId current) {
+    // No document holds the qualifier's two ratios: computed from the loaded values as the page
+    // computes them. Without terms no scenario can fail, and the ratios do not depend on them.
+    MqSheet mq = state.mq;
+    PreferredValues prefs = state.prefs;
+    mq.edtMQTerm1 = 0;
+    mq.edtMQTerm2 = 0;
+    mq.edtMQTerm3 = 0;
+    CalcMQ(mq, prefs);
+    state.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
+    state.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
+    // Nor the months the refinancing label names.
+    state.rc.sellMonths = std::min(state.rc.edtMonthsUntilSell.toInt(), state.rc.edtNewTerm.toInt());
+    if (current == CalcId::LS)
+        ChooseLoanSpreadCalculator(state.ls);
 }

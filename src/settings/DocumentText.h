@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/CalculatorId.h"
+
 struct AmortSheet;
 struct CalculatorState;
 
@@ -22,16 +24,23 @@ std::string WriteScheduleText(const AmortSheet& sheet);
 // Puts a document text into the state, all or nothing: every value line is converted and checked
 // and the schedule is rebuilt on a copy first, so a text that fails changes nothing and throws
 // DocumentError naming the line. On success the annual view and the prepayment list follow the
-// new schedule and the closing-cost values are all locked.
+// new schedule, the closing-cost values are all locked and a new loan spread selection has
+// switched the calculator as a click does.
 void ReadDocument(CalculatorState& state, std::string_view text);
+// The steps after a document was read that compute values no document holds (the qualifier's
+// two ratios, the months of the refinancing label) and refill the loan spread table when its
+// page is showing. Their errors are calculation errors: the document stays read.
+void RecalculateAfterReading(CalculatorState& state, CalcId current);
 
 // Splits at CR LF, a lone LF or a lone CR; an empty last line after the last line end is no line.
 std::vector<std::string_view> SplitDocumentLines(std::string_view text);
 // The eight cells of a schedule line ("PMT", "Month" ... "Balance"), split word by word.
 std::vector<std::string> ReadScheduleRow(std::string_view line);
-// Rows from the lines after the value lines; a line of blanks is no row. Throws DocumentError.
+// Rows from the lines after the value lines; a line of blanks is no row. Throws DocumentError
+// beyond MaxScheduleRows. `lineNumbers`, when given, receives the line number of each row.
 std::vector<std::vector<std::string>> ReadScheduleRows(const std::vector<std::string_view>& lines,
-                                                       int firstLineNumber);
+                                                       int firstLineNumber,
+                                                       std::vector<int>* lineNumbers = nullptr);
 
 // The most rows a schedule can have: a term is a count field.
 inline constexpr int MaxScheduleRows = 32767;

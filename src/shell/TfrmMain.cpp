@@ -20,12 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calculators/amort/AmortCalculations.h"
 #include "calculators/amort/AmortPage.h"
 #include "calculators/bw/BwPage.h"
 #include "calculators/ecc/EccPage.h"
 #include "calculators/hsp/HspPage.h"
 #include "calculators/ls/LsPage.h"
 #include "calculators/mq/MqPage.h"
+#include "calculators/ppc/PpcCalculations.h"
 #include "calculators/ppc/PpcPage.h"
 #include "calculators/qc/QcPage.h"
 #include "calculators/rc/RcPage.h"
@@ -35,6 +37,7 @@
 #include "settings/DocumentCommands.h"
 #include "settings/PreferencesFile.h"
 #include "settings/PreferencesLocation.h"
+#include "settings/Resets.h"
 #include "settings/TfrmPrefs.h"
 #include "shell/EventGuard.h"
 #include "shell/InfoDialogs.h"
@@ -59,7 +62,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     createButtonBar();
     createMenus();
     createDocumentCommands();
+    createResetMenu();
     createPages();
+    startUpResets();
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -579,4 +584,70 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::createResetMenu() {
+    mnuPopReset_ = new QMenu(this);
+    mnuPopReset_->setObjectName("mnuPopReset");
+    auto item = [this](const char* name, const char* text, auto fn) {
+        QAction* a = mnuPopReset_->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, Guarded(fn));
+    };
+    item("mnuResetThisZero", "&Reset THIS Calculator to Zero Values", [this] { resetThisCalculator(0); });
+    item("mnuResetAllZero", "Reset ALL Calculators to &Zero Values", [this] { ResetAllToZero(); });
+    item("mnuResetSamples", "Use &Sample Values for THIS Calculator", [this] { resetThisCalculator(1); });
+    item("mnuResetAllSamples", "Use Sample Values for &ALL Calculators", [this] { ResetAllToSamples(); });
+    btnReset_->setMenu(mnuPopReset_);
+}
+
+void TfrmMain::resetThisCalculator(int valueSet) {
+    state_.prefs.DefaultValueSet = valueSet;
+    RunGuarded([this] { ResetCalculator(state_, current_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::ResetAllToZero() {
+    RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::ResetAllToSamples() {
+    RunGuarded([this] { ::ResetAllToSamples(state_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::CreateNewFile() {
+    RunGuarded([this] {
+        ResetAmort(state_, messages_);
+        ResetPPC(state_);
+        ::ResetAllToZero(state_, current_, messages_);
+    });
+    afterReset();
+}
+
+void TfrmMain::startUpResets() {
+    // The calculators start from zero values, but the preferred values just read from the file
+    // stay as read: zeroing them would leave the start-up value set, the default calculator and
+    // the general values of the file unused (the first document saved would carry zeros).
+    const PreferredValues read = state_.prefs;
+    CreateNewFile();
+    PreferredValues& p = state_.prefs;
+    p.DefaultValueSet = read.DefaultValueSet;
+    p.Loan = read.Loan;
+    p.Interest = read.Interest;
+    p.Term = read.Term;
+    p.Payment = read.Payment;
+    p.Federal = read.Federal;
+    p.State = read.State;
+    p.Downpayment = read.Downpayment;
+    p.DefaultCalc = read.DefaultCalc;
+}
+
+void TfrmMain::afterReset() {
+    refreshPages();
+    if (current_ == CalcId::Menu)
+        return;
+    if (auto* field = page(current_)->findChild<QWidget*>(ResetFocusName(current_)))
+        field->setFocus(Qt::OtherFocusReason);
 }

@@ -67,6 +67,12 @@ public:
     DocumentCommands& documents() const { return *documents_; }
     // Opens the document named by the first argument after the program's name, if any.
     void openCommandLineDocument(const QStringList& arguments);
+    // The reset menu of btnReset: the current calculator, or all of them, to zero or sample values.
+    void resetThisCalculator(int valueSet);
+    void ResetAllToZero();
+    void ResetAllToSamples();
+    // The start-up filling of the calculators; the document and the caption stay.
+    void CreateNewFile();
     // Shows every page's sheet again (after a reset or a document was read).
     void refreshPages();
 
@@ -93,6 +99,10 @@ private:
     QAction* disclaimerAction(const char* name, const char* text);
     void createButtonBar();
     void createDocumentCommands();
+    void createResetMenu();
+    void startUpResets();
+    // Shows every page again after a reset and focuses the current page's first field.
+    void afterReset();
     void createPages();
     QWidget* createMainMenuPage();
     QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
@@ -125,5 +135,6 @@ private:
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
     DocumentCommands* documents_ = nullptr;
+    QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "GuiTestSupport.h"
 #include "shell/CalculatorPage.h"
+#include "shell/StartClock.h"
 #include "shell/TfrmMain.h"
 
 // The seller's proceeds page through its widgets, above all the closing-month box: typing,
@@ -31,6 +32,8 @@ private:
 };
 
 void TestHspPage::init() {
+    // The window starts on zero values, which close in the start-up month; the sample closes in July.
+    StartClock::setTodayForTesting(QDate(2024, 7, 15));
     window = new TfrmMain;
     ShowAndActivate(*window);
     window->gotoChosenCalculator(CalcId::HSP);

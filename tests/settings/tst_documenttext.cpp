@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/ls/LsCalculations.h"
 #include "core/MaskedValue.h"
 #include "settings/DocumentError.h"
 #include "settings/DocumentLine.h"
@@ -28,6 +29,10 @@ private slots:
     void selectionLine();
     void scheduleWords_data();
     void scheduleWords();
+    void scheduleLines_data();
+    void scheduleLines();
+    void readingRebuildsWhatFollowsTheValues();
+    void loanSpreadTableRefillsOnlyWhenShowing();
     void badTextAppliesNothing_data();
     void badTextAppliesNothing();
     void scheduleRowLimit();
@@ -498,16 +503,102 @@ void TestDocumentText::scheduleWords() {
     QFETCH(QString, line);
     QFETCH(QStringList, cells);
     QCOMPARE(Cells(ReadScheduleRow(line.toStdString())), cells);
+}
 
-    // The same line read as line 189 of a document.
+void TestDocumentText::scheduleLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("cells");  // empty: the document is refused
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full row") << "12 Dec 2000 $5,478.31 $308.39 $63,184.48 $6,255.92 $5,000.00 $36,815.52"
+                              << QStringList{"12",         "Dec 2000",  "$5,478.31", "$308.39",
+                                             "$63,184.48", "$6,255.92", "$5,000.00", "$36,815.52"}
+                              << QString();
+    QTest::newRow("short row leaves the missing cells empty")
+        << "3 Mar 2000 $131.63 $655.07 $10,283.57"
+        << QStringList{"3", "Mar 2000", "$131.63", "$655.07", "", "", "", "$10,283.57"} << QString();
+    QTest::newRow("prepayment that is no amount")
+        << "1 Jan 2000 $1.00 $2.00 $3.00 $4.00 five $6.00" << QStringList()
+        << "line 189 (\"1 Jan 2000 $1.00 $2.00 $3.00 $4.00 five ...\") is not a row of the amortization "
+           "schedule";
+    QTest::newRow("prepayment without a payment number")
+        << "x Jan 2000 $1.00 $2.00 $3.00 $4.00 $5.00 $6.00" << QStringList()
+        << "line 189 (\"x Jan 2000 $1.00 $2.00 $3.00 $4.00 $5.00...\") is not a row of the amortization "
+           "schedule";
+    QTest::newRow("month that is no month")
+        << "1 Foo 2000 $1.00 $2.00 $3.00 $4.00 $5.00 $6.00" << QStringList()
+        << "the amortization schedule in lines 189 to 189 cannot be summed by year ('Foo 2000' is not a "
+           "month "
+           "of the schedule)";
+    QTest::newRow("interest that is no amount")
+        << "1 Jan 2000 $1.00 lots $3.00 $4.00 $5.00 $6.00" << QStringList()
+        << "the amortization schedule in lines 189 to 189 cannot be summed by year (\"ots\" is not a number)";
+}
+
+void TestDocumentText::scheduleLines() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, reason);
     CalculatorState s = SampleState();
     s.amort.grdAmortization.clear();
     std::vector<std::string> lines = LinesOf(WriteDocument(s));
     lines.push_back(line.toStdString());
-    CalculatorState read;
-    ReadDocument(read, Join(lines));
+    CalculatorState read = SampleState();
+    const std::string before = DocumentText(read);
+    try {
+        ReadDocument(read, Join(lines));
+    } catch (const DocumentError& e) {
+        QCOMPARE(QString(e.what()), reason);
+        QCOMPARE(e.line(), 189);
+        QCOMPARE(DocumentText(read), before);
+        return;
+    }
+    QVERIFY2(reason.isEmpty(), "the document was read");
     QCOMPARE(read.amort.grdAmortization.size(), size_t(1));
     QCOMPARE(Cells(read.amort.grdAmortization[0]), cells);
+}
+
+void TestDocumentText::readingRebuildsWhatFollowsTheValues() {
+    CalculatorState written = SampleState();
+    written.ls.rgCalculate = 2;
+    written.rc.edtMonthsUntilSell = 120;
+    const std::string text = WriteDocument(written);
+    // The list a save leaves behind: the payment number and prepayment of each row.
+    QCOMPARE(written.amort.memPrepayments, std::string("1 $5,000.00\n2 $5,000.00\n3 $0.00\n"));
+
+    CalculatorState read;
+    read.date = StartDateOf(2024, 3);
+    read.ecc.DownPaymentLocked = false;
+    read.ecc.LoanAmountLocked = false;
+    read.amort.grdAnnualAmortization = {{"old"}};
+    read.mq.edtCalculatedHousingRatio = 99;
+    ReadDocument(read, text);
+    QCOMPARE(read.amort.memPrepayments, written.amort.memPrepayments);
+    QCOMPARE(read.amort.grdAnnualAmortization.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(read.amort.grdAnnualAmortization[0][2]), QString("$10,283.57"));
+    QVERIFY(read.ecc.PurchasePriceLocked && read.ecc.DownPaymentLocked && read.ecc.LoanAmountLocked);
+    // The new selection switched the loan spread calculator as a click does.
+    QCOMPARE(read.ls.rgCalculate, 2);
+    QCOMPARE(read.ls.LoanSpreadMode, 2);
+    QVERIFY(!read.ls.grdLS[LsCentreRow][LsCentreColumn].empty());
+    // What no document holds comes afterwards, from the values read.
+    QCOMPARE(read.mq.edtCalculatedHousingRatio.value(), 99.0);
+    RecalculateAfterReading(read, CalcId::Menu);
+    QCOMPARE(QString::fromStdString(read.mq.edtCalculatedHousingRatio.text()), QString("19"));
+    QCOMPARE(QString::fromStdString(read.mq.edtCalculatedDebtRatio.text()), QString("36"));
+    QCOMPARE(read.rc.sellMonths, 120);
+    QCOMPARE(read.prefs.HRatio, PreferredValues().HRatio);
+}
+
+void TestDocumentText::loanSpreadTableRefillsOnlyWhenShowing() {
+    CalculatorState s = SampleState();
+    const std::string text = WriteDocument(s);
+    for (CalcId current : {CalcId::Menu, CalcId::LS}) {
+        CalculatorState read = SampleState();
+        CleanGrid(read.ls);
+        ReadDocument(read, text);
+        RecalculateAfterReading(read, current);
+        QCOMPARE(!read.ls.grdLS[LsCentreRow][LsCentreColumn].empty(), current == CalcId::LS);
+    }
 }
 
 void TestDocumentText::badTextAppliesNothing_data() {
