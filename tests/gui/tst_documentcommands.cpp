@@ -231,7 +231,7 @@ void TestDocumentCommands::openPutsThePreviousDocumentOnTopOfReopen() {
     makeDocument(path("c.qlm"), 3);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
     {
-        DialogAnswers answers({path("b.qlm"), path("c.qlm")});
+        DialogAnswers answers({path("b"), path("c.qlm")});  // the first typed without its extension
         QTest::mouseClick(window->findChild<QToolButton*>("btnOpen"), Qt::LeftButton);
         QCOMPARE(caption(), Base + " - b.qlm");
         action("mnuFileOpen")->trigger();
