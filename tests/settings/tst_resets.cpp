@@ -291,16 +291,12 @@ void TestResets::allToSamples() {
     QCOMPARE(s.amort.grdAnnualAmortization.size(), size_t(31));
     QVERIFY(s.amort.pnlAddExtraVisible);
     QCOMPARE(T(s.amort.edtExtraAmount), QString("$7.00"));
-    const std::vector<std::string> lines = [&] {
-        std::vector<std::string> v;
-        for (std::string_view l : SplitDocumentLines(WriteDocument(s)))
-            v.emplace_back(l);
-        return v;
-    }();
-    QCOMPARE(lines[121], std::string("100000"));
-    QCOMPARE(lines[122], std::string("8.75"));
-    QCOMPARE(lines[123], std::string("360"));
-    QCOMPARE(lines[124], std::string("786.7"));
+    const std::string document = WriteDocument(s);
+    const std::vector<std::string_view> lines = SplitDocumentLines(document);
+    QCOMPARE(lines[121], std::string_view("100000"));
+    QCOMPARE(lines[122], std::string_view("8.75"));
+    QCOMPARE(lines[123], std::string_view("360"));
+    QCOMPARE(lines[124], std::string_view("786.7"));
     QVERIFY(messages.texts.isEmpty());
 }
 
