@@ -617,6 +617,9 @@ void TestDocumentText::badTextAppliesNothing_data() {
     QTest::newRow("hexadecimal real") << 10 << "0x1p3" << -1 << 10 << "line 10 (\"0x1p3\") is not a number";
     QTest::newRow("real beyond any double")
         << 122 << "1e400" << -1 << 122 << "line 122 (\"1e400\") is not a number";
+    QTest::newRow("real at the top of the double range")
+        << 122 << "1.7976931348623157e308" << -1 << 122
+        << "line 122 (\"1.7976931348623157e308\") is too large";
     QTest::newRow("trailing text") << 23 << "7 %" << -1 << 23 << "line 23 (\"7 %\") is not a number";
     QTest::newRow("decimal comma") << 23 << "7,5" << -1 << 23 << "line 23 (\"7,5\") is not a number";
     QTest::newRow("empty real line") << 30 << "" << -1 << 30 << "line 30 is empty; it must hold a number";
