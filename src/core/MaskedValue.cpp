@@ -12,7 +12,8 @@ int MaskedValue::toInt() const {
 }
 
 bool MaskedValue::set(double value) {
-    if (!std::isfinite(value))
+    // Beyond 1e300 the field's own text would no longer read back: count it as the overflow it is.
+    if (!std::isfinite(value) || std::fabs(value) > 1e300)
         throw MathError();
     const MaskSpec& s = spec();
     if (s.kind == ValueKind::Count) {

@@ -22,9 +22,9 @@ public:
     // The whole number a count field holds (other masks: the value rounded to a whole number).
     int toInt() const;
 
-    // Rounds to the mask and stores. A non-finite value throws MathError. A count field rounds
-    // to a whole number; it refuses (returns false, keeping its value) a number outside
-    // -32768..32767, and throws ConversionError for one beyond the range of an integer.
+    // Rounds to the mask and stores. A non-finite value (or one beyond 1e300) throws MathError. A count field
+    // rounds to a whole number; it refuses (returns false, keeping its value) a number outside -32768..32767,
+    // and throws ConversionError for one beyond the range of an integer.
     bool set(double value);
     MaskedValue& operator=(double value) {
         set(value);

@@ -160,7 +160,9 @@ std::string_view trimBlanks(std::string_view text) {
 }  // namespace
 
 double RoundToDecimals(double value, int decimals) {
-    if (!std::isfinite(value))
+    // From 2^52 up every double is a whole number: nothing to round (and the decimal detour
+    // would overflow at the top of the range).
+    if (!std::isfinite(value) || (decimals >= 0 && std::fabs(value) >= 4503599627370496.0))
         return value;
     Decimal d = Decimal::of(value);
     d.roundToDecimals(decimals);
@@ -355,7 +357,11 @@ double ChangeCurrencyStringToFloat(std::string_view text) {
         if (c != ',')
             plain += c;
     }
-    return ParseDecimal(plain);
+    try {
+        return ParseDecimal(plain);
+    } catch (const ConversionError&) {
+        throw ConversionError("\"" + std::string(text) + "\" is not a valid money amount");
+    }
 }
 
 std::string ParseMonth(std::string_view text) {

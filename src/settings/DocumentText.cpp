@@ -90,11 +90,13 @@ void ReadValueLine(const DocumentLine& target, int number, std::string_view line
         case Form::Real: {
             double value = RealOf(number, line);
             if (target.field) {
-                // Rounding to the mask must keep the number: the largest doubles do not survive
-                // it (they come out as 0 or not finite).
-                const bool kept = target.field->set(value);
-                const double held = target.field->value();
-                if (!kept || !std::isfinite(held) || std::abs(held - value) > 1 + std::abs(value) * 1e-9)
+                // A field refuses what it cannot hold (a count out of range, an amount beyond 1e300).
+                bool kept = false;
+                try {
+                    kept = target.field->set(value);
+                } catch (const MathError&) {
+                }
+                if (!kept)
                     Fail(number, line, "is too large");
             } else {
                 *target.real = value;

@@ -101,6 +101,7 @@ void TestNumberText::maskedFields_data() {
     QTest::newRow("time saved") << int(PictureMask::Digits10) << 7.849 << "7.85" << 7.85;
     QTest::newRow("count") << int(PictureMask::Count) << 360.0 << "360" << 360.0;
     QTest::newRow("negative zero") << int(PictureMask::Money17) << -0.001 << "$0.00" << 0.0;
+    QTest::newRow("beyond rounding") << int(PictureMask::Money17) << 1e200 << "$1E200" << 1e200;
 }
 
 void TestNumberText::maskedFields() {
@@ -133,6 +134,7 @@ void TestNumberText::nonFiniteWriteIsMathError() {
     MaskedValue money("edtLA", PictureMask::Money17);
     money = 5;
     QVERIFY_THROWS_EXCEPTION(MathError, money = 1.0 / 0.0);
+    QVERIFY_THROWS_EXCEPTION(MathError, money = 1.7976931348623157e308);
     QCOMPARE(money.value(), 5.0);
 }
 
@@ -169,6 +171,12 @@ void TestNumberText::currencyStringToFloat() {
     QCOMPARE(ChangeCurrencyStringToFloat("$0.00"), 0.0);
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat("($5.00)"));
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat(" "));
+    try {
+        ChangeCurrencyStringToFloat("lots");
+        QFAIL("no error");
+    } catch (const ConversionError& e) {
+        QVERIFY(QString(e.what()).contains("\"lots\""));
+    }
 }
 
 void TestNumberText::monthAndYearOfCell() {

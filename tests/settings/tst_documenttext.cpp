@@ -531,7 +531,7 @@ void TestDocumentText::scheduleLines_data() {
            "of the schedule)";
     QTest::newRow("interest that is no amount")
         << "1 Jan 2000 $1.00 lots $3.00 $4.00 $5.00 $6.00" << QStringList()
-        << "the amortization schedule in lines 189 to 189 cannot be summed by year (\"ots\" is not a number)";
+        << "the amortization schedule in lines 189 to 189 cannot be summed by year (\"lots\" is not a valid money amount)";
 }
 
 void TestDocumentText::scheduleLines() {
