@@ -15,7 +15,7 @@ bool MaskedValue::set(double value) {
     // Beyond 1e300 the field's own text would no longer read back: count it as the overflow it is.
     if (!std::isfinite(value) || std::fabs(value) > 1e300)
         throw MathError();
-    const MaskSpec& s = spec();
+    const MaskSpec& s = maskSpec();
     if (s.kind == ValueKind::Count) {
         double whole = std::nearbyint(value);
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
@@ -32,7 +32,7 @@ bool MaskedValue::set(double value) {
 }
 
 std::string MaskedValue::text() const {
-    const MaskSpec& s = spec();
+    const MaskSpec& s = maskSpec();
     if (s.kind == ValueKind::Count)
         return std::to_string(toInt());
     std::string t = s.grouping ? NumberForm(value_, s.decimals, 17) : FixedForm(value_, s.decimals, 17);

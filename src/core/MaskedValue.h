@@ -14,8 +14,8 @@ public:
 
     const char* name() const { return name_; }
     PictureMask mask() const { return mask_; }
-    const MaskSpec& spec() const { return SpecOf(mask_); }
-    bool isCount() const { return spec().kind == ValueKind::Count; }
+    const MaskSpec& maskSpec() const { return SpecOf(mask_); }
+    bool isCount() const { return maskSpec().kind == ValueKind::Count; }
 
     double value() const { return value_; }
     operator double() const { return value_; }

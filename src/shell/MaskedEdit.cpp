@@ -11,10 +11,10 @@ namespace {
 // Accepts what the mask allows while typing.
 class MaskValidator : public QValidator {
 public:
-    MaskValidator(const MaskSpec& spec, QObject* parent) : QValidator(parent), spec_(spec) {
-        QString sign = spec.signAllowed ? "-?" : "";
-        QString fraction = spec.decimals > 0 ? QString("(\\.\\d{0,%1})?").arg(spec.decimals) : "";
-        pattern_.setPattern(QString("^%1\\d{0,%2}%3$").arg(sign).arg(spec.integerDigits).arg(fraction));
+    MaskValidator(const MaskSpec& format, QObject* parent) : QValidator(parent), format_(format) {
+        QString sign = format.signAllowed ? "-?" : "";
+        QString fraction = format.decimals > 0 ? QString("(\\.\\d{0,%1})?").arg(format.decimals) : "";
+        pattern_.setPattern(QString("^%1\\d{0,%2}%3$").arg(sign).arg(format.integerDigits).arg(fraction));
     }
 
     // Judges the text without "$", ",", "%" and blanks; it never rewrites the text, because
@@ -22,13 +22,13 @@ public:
     State validate(QString& input, int&) const override {
         QString cleaned = input;
         cleaned.remove('$').remove(',').remove('%').remove(' ');
-        if (spec_.kind == ValueKind::Count && cleaned.size() > spec_.maxLength)
+        if (format_.kind == ValueKind::Count && cleaned.size() > format_.maxLength)
             return Invalid;
         return pattern_.match(cleaned).hasMatch() ? Acceptable : Invalid;
     }
 
 private:
-    const MaskSpec& spec_;
+    const MaskSpec& format_;
     QRegularExpression pattern_;
 };
 
@@ -37,9 +37,9 @@ private:
 MaskedEdit::MaskedEdit(PictureMask mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new MaskValidator(SpecOf(mask), this));
-    const MaskSpec& spec = SpecOf(mask);
+    const MaskSpec& format = SpecOf(mask);
     // Room for the widest text the mask shows, plus a little.
-    int chars = std::max(spec.maxLength, 6) + 2;
+    int chars = std::max(format.maxLength, 6) + 2;
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(chars, '0')));
     setLook(Look::Entry);
 }
