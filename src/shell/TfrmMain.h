@@ -4,8 +4,11 @@
 // the engines and the current document) and one page per calculator in the stacked widget
 // `nbkMain`. Pages show their sheet and run its calculations; the window does navigation
 // (titles, the three calculator menus, print and reset availability, focus), the button bar,
-// the menus and the application-wide error report `AppOnException`. Calculator rules live in the
-// sheets under src/calculators, never here.
+// the menus and the application-wide error report `AppOnException`. Every handler runs inside
+// the guard of shell/EventGuard.h, which routes what it throws to AppOnException. The File
+// commands live in settings/DocumentCommands, the resets in settings/Resets, the preferences in
+// settings/PreferencesFile and TfrmPrefs; the window only wires them. Calculator rules live in
+// the sheets under src/calculators, never here.
 
 #include <QMainWindow>
 #include <array>
