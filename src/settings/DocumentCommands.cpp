@@ -80,7 +80,7 @@ bool DocumentCommands::write(const QString& path) {
 
 void DocumentCommands::btnOpenClick() {
     mnuFileCloseClick();
-    const QString path = askOpenPath();
+    const QString path = askPath(QFileDialog::AcceptOpen);
     if (path.isEmpty())
         return;
     openDocument(path);
@@ -117,7 +117,7 @@ bool DocumentCommands::mnuFileSaveAsClick() {
 }
 
 bool DocumentCommands::saveAs() {
-    const QString path = askSavePath();
+    const QString path = askPath(QFileDialog::AcceptSave);
     return !path.isEmpty() && write(path);
 }
 
@@ -140,33 +140,22 @@ bool DocumentCommands::closeQuery() {
     return answer != QMessageBox::Yes || btnSaveClick();
 }
 
-QString DocumentCommands::askOpenPath() {
-    QFileDialog dialog(&window_, "Open");
-    dialog.setObjectName("dlgOpen");
+// dlgOpen and dlgSave: the same filter and default extension; Save proposes "untitled.qlm"
+// in the current document's folder and asks before overwriting.
+QString DocumentCommands::askPath(QFileDialog::AcceptMode mode) {
+    const bool save = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(&window_, save ? "Save As" : "Open");
+    dialog.setObjectName(save ? "dlgSave" : "dlgOpen");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(Filter);
-    dialog.setDefaultSuffix(Suffix);
-    dialog.setDirectory(folder_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    folder_ = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
-}
-
-QString DocumentCommands::askSavePath() {
-    QFileDialog dialog(&window_, "Save As");
-    dialog.setObjectName("dlgSave");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(Filter);
     dialog.setDefaultSuffix(Suffix);
     const std::string& current = host_.state().CurrentFileName;
-    dialog.setDirectory(current.empty() ? folder_
-                                        : QFileInfo(QString::fromStdString(current)).absolutePath());
-    dialog.selectFile("untitled.qlm");
+    dialog.setDirectory(!save || current.empty() ? folder_
+                                                 : QFileInfo(QString::fromStdString(current)).absolutePath());
+    if (save)
+        dialog.selectFile("untitled.qlm");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     folder_ = dialog.directory().absolutePath();

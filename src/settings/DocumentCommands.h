@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -48,8 +49,7 @@ private:
     bool saveAs();
     bool write(const QString& path);
     void setCurrent(const QString& path);
-    QString askOpenPath();
-    QString askSavePath();
+    QString askPath(QFileDialog::AcceptMode mode);
     void warn(const QString& text);
     void recentChanged();
     void createReopenMenu();

@@ -79,7 +79,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setSizeGripEnabled(true);
 
     gotoChosenCalculator(CalcId::Menu);
-    refreshPages();
     // Open at a size that shows the largest page without scrolling.
     resize(sizeHint().expandedTo(QSize(720, 520)));
 }
@@ -482,8 +481,7 @@ void TfrmMain::SetDefaultCalculator(CalcId id) {
     for (QAction* a : prefItems_)
         a->setChecked(false);
     prefItems_[static_cast<size_t>(id)]->setChecked(true);
-    defaultCalc_ = static_cast<int>(id);
-    state_.prefs.DefaultCalc = defaultCalc_;
+    state_.prefs.DefaultCalc = static_cast<int>(id);
 }
 
 void TfrmMain::ShowDefaultCalc() {
@@ -512,10 +510,6 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
     MnuPopup_->exec(event->globalPos());
 }
 
-void TfrmMain::showInformation(const QString& text) {
-    QMessageBox::information(this, "Quillmere", text);
-}
-
 void TfrmMain::AppOnException(std::exception_ptr error) {
     if (reportingError_)
         return;  // a repair failing again shows no second message
@@ -527,7 +521,7 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
     } catch (...) {
     }
     reportingError_ = true;
-    showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
+    messages_.showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
     if (math)
         repairAfterMathError();
     reportingError_ = false;

@@ -112,12 +112,10 @@ private:
                                const QString& hint);
     void repairAfterMathError();
     void readPreferencesAtStart();
-    void showInformation(const QString& text);
 
     CalculatorState state_;
     MessageBoxSink messages_{this};
     CalcId current_ = CalcId::Menu;
-    int defaultCalc_ = 0;
 
     VerticalLabel* lblCalculatorName_ = nullptr;
     QStackedWidget* nbkMain_ = nullptr;

@@ -55,12 +55,10 @@ QWidget* QcPage::createMissingTab() {
     }
     // Fields come after the buttons in the tab order; none recalculates on leaving.
     row = 1;
-    for (MaskedEdit** edit : {&edtLA_, &edtIR_, &edtPMT_, &edtN_}) {
-        MaskedValue& value = edit == &edtLA_    ? s.edtLA
-                             : edit == &edtIR_  ? s.edtIR
-                             : edit == &edtPMT_ ? s.edtPMT
-                                                : s.edtN;
-        *edit = makeField(value, {});
+    const std::pair<MaskedEdit**, MaskedValue*> fields[] = {
+        {&edtLA_, &s.edtLA}, {&edtIR_, &s.edtIR}, {&edtPMT_, &s.edtPMT}, {&edtN_, &s.edtN}};
+    for (auto [edit, value] : fields) {
+        *edit = makeField(*value, {});
         grid->addWidget(*edit, row++, 1);
     }
     grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++,
