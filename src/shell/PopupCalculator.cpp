@@ -4,16 +4,48 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
-#include "core/NumberText.h"
+#include "shell/EventGuard.h"
+
+namespace {
+
+struct KeyButton {
+    DeskKey key;
+    const char* caption;
+    const char* name;
+};
+
+constexpr KeyButton kButtons[4][5] = {
+    {{DeskKey::Digit7, "7", "btnKey7"},
+     {DeskKey::Digit8, "8", "btnKey8"},
+     {DeskKey::Digit9, "9", "btnKey9"},
+     {DeskKey::Divide, "/", "btnKeyDivide"},
+     {DeskKey::Clear, "C", "btnKeyClear"}},
+    {{DeskKey::Digit4, "4", "btnKey4"},
+     {DeskKey::Digit5, "5", "btnKey5"},
+     {DeskKey::Digit6, "6", "btnKey6"},
+     {DeskKey::Multiply, "*", "btnKeyMultiply"},
+     {DeskKey::ClearEntry, "CE", "btnKeyClearEntry"}},
+    {{DeskKey::Digit1, "1", "btnKey1"},
+     {DeskKey::Digit2, "2", "btnKey2"},
+     {DeskKey::Digit3, "3", "btnKey3"},
+     {DeskKey::Subtract, "-", "btnKeySubtract"},
+     {DeskKey::Percent, "%", "btnKeyPercent"}},
+    {{DeskKey::Digit0, "0", "btnKey0"},
+     {DeskKey::ChangeSign, "+/-", "btnKeyChangeSign"},
+     {DeskKey::Point, ".", "btnKeyPoint"},
+     {DeskKey::Add, "+", "btnKeyAdd"},
+     {DeskKey::Equals, "=", "btnKeyEquals"}},
+};
+
+}  // namespace
 
 PopupCalculator::PopupCalculator(QWidget* parent) : QDialog(parent) {
     setObjectName("PopupCalculator");
     setWindowTitle("Popup Calculator");
     resize(400, 250);
     auto* grid = new QGridLayout(this);
-    display_ = new QLineEdit("0", this);
+    display_ = new QLineEdit(QString::fromStdString(calculator_.display()), this);
     display_->setObjectName("edtDisplay");
     display_->setReadOnly(true);
     display_->setAlignment(Qt::AlignRight);
@@ -22,122 +54,44 @@ PopupCalculator::PopupCalculator(QWidget* parent) : QDialog(parent) {
     f.setPointSizeF(f.pointSizeF() * 1.5);
     display_->setFont(f);
     grid->addWidget(display_, 0, 0, 1, 5);
-    const char* keys[4][5] = {{"7", "8", "9", "/", "C"},
-                              {"4", "5", "6", "*", "CE"},
-                              {"1", "2", "3", "-", "%"},
-                              {"0", "+/-", ".", "+", "="}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
-            QString key = keys[r][c];
-            auto* b = new QPushButton(key, this);
+            const KeyButton& k = kButtons[r][c];
+            auto* b = new QPushButton(k.caption, this);
+            b->setObjectName(k.name);
             b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
+            connect(b, &QPushButton::clicked, this, Guarded([this, key = k.key] { press(key); }));
             grid->addWidget(b, r + 1, c);
         }
     }
 }
 
-QString PopupCalculator::display() const {
-    return display_->text();
-}
-
-double PopupCalculator::current() const {
-    return ParseDecimal(display_->text().toStdString());
-}
-
-void PopupCalculator::showNumber(double value) {
-    if (!std::isfinite(value)) {
-        error_ = true;
-        display_->setText("Error");
-        return;
-    }
-    display_->setText(QString::fromStdString(GeneralText(value, 12)));
-}
-
-void PopupCalculator::applyPending() {
-    double x = current();
-    switch (pending_.unicode()) {
-        case '+':
-            accumulator_ += x;
-            break;
-        case '-':
-            accumulator_ -= x;
-            break;
-        case '*':
-            accumulator_ *= x;
-            break;
-        case '/':
-            accumulator_ = x == 0 ? NAN : accumulator_ / x;
-            break;
-        default:
-            accumulator_ = x;
-            break;
-    }
-    showNumber(accumulator_);
-}
-
-void PopupCalculator::press(const QString& key) {
-    if (key == "C") {
-        accumulator_ = 0;
-        pending_ = QChar();
-        error_ = false;
-        startNew_ = true;
-        display_->setText("0");
-        return;
-    }
-    if (error_)
-        return;  // only C leaves an error
-    if (key == "CE") {
-        display_->setText("0");
-        startNew_ = true;
-    } else if (key.size() == 1 && (key[0].isDigit() || key[0] == '.')) {
-        QString t = startNew_ ? QString() : display_->text();
-        if (key == "." && t.contains('.'))
-            return;
-        t += key;
-        if (t.startsWith('.'))
-            t.prepend('0');
-        if (t.size() > 1 && t.startsWith('0') && t[1] != '.')
-            t.remove(0, 1);
-        display_->setText(t);
-        startNew_ = false;
-    } else if (key == "+/-") {
-        double v = current();
-        if (v != 0)
-            showNumber(-v);
-    } else if (key == "%") {
-        showNumber(accumulator_ * current() / 100);
-        startNew_ = true;
-    } else if (key == "=") {
-        applyPending();
-        pending_ = QChar();
-        startNew_ = true;
-    } else {  // an operator
-        if (!startNew_ || pending_.isNull())
-            applyPending();
-        pending_ = key[0];
-        startNew_ = true;
-    }
+void PopupCalculator::press(DeskKey key) {
+    calculator_.press(key);
+    display_->setText(QString::fromStdString(calculator_.display()));
 }
 
 void PopupCalculator::keyPressEvent(QKeyEvent* event) {
-    QString t = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        t = "=";
-    if (event->key() == Qt::Key_Escape) {
-        QDialog::keyPressEvent(event);
-        return;
+    std::optional<DeskKey> key;
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            break;  // closes the dialog
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            key = DeskKey::Equals;
+            break;
+        case Qt::Key_Delete:
+            key = DeskKey::ClearEntry;
+            break;
+        default:
+            if (const QString t = event->text(); t.size() == 1 && t[0].unicode() < 128) {
+                key = DeskKeyOfCharacter(t[0].toLatin1());
+            }
+            break;
     }
-    if (event->key() == Qt::Key_Delete)
-        t = "CE";
-    if (t == ",")
-        t = ".";
-    static const QString accepted = "0123456789.+-*/=%";
-    if (t.size() == 1 && accepted.contains(t)) {
-        press(t);
-    } else if (t == "CE" || t.compare("c", Qt::CaseInsensitive) == 0) {
-        press(t == "CE" ? "CE" : "C");
+    if (key) {
+        RunGuarded([this, k = *key] { press(k); });
     } else {
         QDialog::keyPressEvent(event);
     }

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -185,14 +186,36 @@ void TestMainWindow::errorReportMessages() {
 
 void TestMainWindow::popupCalculatorComputes() {
     PopupCalculator calc;
-    for (const char* key : {"1", "2", "+", "3", "*", "2", "="})
-        calc.press(key);
-    QCOMPARE(calc.display(), QString("30"));
-    for (const char* key : {"C", "7", "/", "0", "="})
-        calc.press(key);
-    QCOMPARE(calc.display(), QString("Error"));
-    calc.press("C");
-    QCOMPARE(calc.display(), QString("0"));
+    calc.show();
+    auto* display = calc.findChild<QLineEdit*>("edtDisplay");
+    auto click = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            auto* b = calc.findChild<QPushButton*>(QString("btnKey") + name);
+            QVERIFY2(b, name);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    };
+    click({"1", "2", "Add", "3", "Multiply", "2", "Equals"});
+    QCOMPARE(display->text(), QString("30"));
+    click({"Clear", "7", "Divide", "0", "Equals"});
+    QCOMPARE(display->text(), QString("Error"));
+    click({"Clear"});
+    QCOMPARE(display->text(), QString("0"));
+
+    // The keyboard: Delete is CE, Return is =, "c" clears; +/- goes on typing plain digits.
+    MessageBoxCatcher boxes;
+    QTest::keyClicks(&calc, "1234567890123");
+    click({"ChangeSign"});
+    QTest::keyClicks(&calc, "456");
+    QCOMPARE(display->text(), QString("-123456789012345"));
+    QTest::keyClicks(&calc, "+9");
+    QTest::keyClick(&calc, Qt::Key_Delete);
+    QTest::keyClicks(&calc, "5,5");
+    QTest::keyClick(&calc, Qt::Key_Return);
+    QCOMPARE(display->text(), QString("-1.23456789012E14"));
+    QTest::keyClicks(&calc, "c");
+    QCOMPARE(display->text(), QString("0"));
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)
