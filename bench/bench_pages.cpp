@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "app/TfrmMain.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "calculators/ls/LsPage.h"
 #include "core/MessageSink.h"
-#include "shell/TfrmMain.h"
 
 // The heaviest recalculations a user can set off on a page, end to end through the main window
 // (offscreen): the handler, the grid's model, the events and the painting they cause.

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calculators/CalculatorState.h"
-#include "settings/DocumentError.h"
-#include "settings/DocumentText.h"
+#include "document/DocumentError.h"
+#include "document/DocumentText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calculators/PreferredValues.h"
 #include "calculators/StartDate.h"
 #include "calculators/amort/AmortSheet.h"
 #include "calculators/bw/BwSheet.h"
@@ -13,7 +14,6 @@
 #include "calculators/qc/QcSheet.h"
 #include "calculators/rc/RcSheet.h"
 #include "calculators/rvb/RvbSheet.h"
-#include "settings/PreferredValues.h"
 
 // Everything the calculators hold: the main window owns the one instance, and documents and
 // resets take it by reference, so no subsystem needs to reach into the widgets.

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/TfrmMain.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/MortLib.h"
-#include "shell/TfrmMain.h"
 
 // The amortization page through its real widgets: entering it, typing, the buttons, the panel.
 class TestAmortPage : public QObject {

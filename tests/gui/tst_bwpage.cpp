@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
 
 // The biweekly payments page through its real widgets: typing, Tab, leaving results, and the
 // silent reset after a math error.

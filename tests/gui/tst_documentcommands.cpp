@@ -16,10 +16,10 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/DocumentCommands.h"
+#include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
-#include "settings/DocumentCommands.h"
-#include "settings/DocumentText.h"
-#include "shell/TfrmMain.h"
+#include "document/DocumentText.h"
 
 // The File commands through the window: Open, Close, Save, Save As, Reopen, the caption and the
 // question on closing, with their file dialogs answered as a user would.

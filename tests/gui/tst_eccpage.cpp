@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
-#include "settings/PreferencesLocation.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
+#include "preferences/PreferencesLocation.h"
 
 namespace {
 // A field's number whether it is being edited or shown: no "$" or ",".

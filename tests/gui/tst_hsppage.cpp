@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/CalculatorPage.h"
-#include "shell/StartClock.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
+#include "calculators/StartClock.h"
+#include "widgets/CalculatorPage.h"
 
 // The seller's proceeds page through its widgets, above all the closing-month box: typing,
 // choosing from its list, leaving it, and a text it never checked.

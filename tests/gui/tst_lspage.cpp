@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/TfrmMain.h"
 #include "calculators/ls/LsCalculations.h"
-#include "shell/MaskedEdit.h"
-#include "shell/TfrmMain.h"
+#include "widgets/MaskedEdit.h"
 
 // The loan spread page through its real widgets: entering it, the mode switch, the increments,
 // typing, clicking the table, its status hint and the error report's repair.

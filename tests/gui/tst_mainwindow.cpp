@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/PopupCalculator.h"
+#include "app/TfrmMain.h"
 #include "core/MathError.h"
-#include "shell/EventGuard.h"
-#include "shell/PopupCalculator.h"
-#include "shell/TfrmMain.h"
-#include "shell/VerticalLabel.h"
+#include "widgets/EventGuard.h"
+#include "widgets/VerticalLabel.h"
 
 // The main window: caption, menus, navigation rules and the error report.
 class TestMainWindow : public QObject {

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "GuiTestSupport.h"
-#include "shell/FieldBinder.h"
-#include "shell/MaskedEdit.h"
+#include "widgets/FieldBinder.h"
+#include "widgets/MaskedEdit.h"
 
 // The masked entry field and the binder: what the user sees, types and leaves.
 class TestMaskedEdit : public QObject {

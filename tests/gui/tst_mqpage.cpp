@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
 
 // The mortgage qualifier through its widgets.
 class TestMqPage : public QObject {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "app/TfrmMain.h"
 #include "core/MortLib.h"
-#include "shell/TfrmMain.h"
 
 // The prepayment page through its real widgets: typing, Tab, Clear, the refused extra amount
 // and the silent reset after a math error.

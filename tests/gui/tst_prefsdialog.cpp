@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "GuiTestSupport.h"
-#include "settings/PreferencesLocation.h"
-#include "settings/TfrmPrefs.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
+#include "app/TfrmPrefs.h"
+#include "preferences/PreferencesLocation.h"
 
 // The Preferences dialog and the file read at start-up, through the main window.
 class TestPrefsDialog : public QObject {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
 
 // The refinancing page through its widgets: entry, tab order, typing the sample, the itemized
 // closing-cost panel and its focus moves.

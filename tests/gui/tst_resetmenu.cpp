@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
-#include "settings/DocumentText.h"
-#include "shell/StartClock.h"
-#include "shell/TfrmMain.h"
+#include "calculators/StartClock.h"
+#include "document/DocumentText.h"
 
 // The reset menu of btnReset through the window, and the values the window starts with.
 class TestResetMenu : public QObject {

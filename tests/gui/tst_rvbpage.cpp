@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
 
 // The rent versus buy page through its widgets: entry, tab order over the inputs, and the
 // sample typed in field by field.

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "shell/CalculatorPage.h"
-#include "shell/MaskedEdit.h"
-#include "shell/TfrmMain.h"
+#include "app/TfrmMain.h"
+#include "widgets/CalculatorPage.h"
+#include "widgets/MaskedEdit.h"
 
 // On every page the Tab key reaches every entry field that can be typed into and never stops
 // in a read-only result.

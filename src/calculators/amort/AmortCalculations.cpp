@@ -5,10 +5,10 @@
 #include <string>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/PreferredValues.h"
 #include "core/ConversionError.h"
 #include "core/MessageSink.h"
 #include "core/NumberText.h"
-#include "settings/PreferredValues.h"
 
 namespace {
 

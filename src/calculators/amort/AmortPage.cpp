@@ -19,9 +19,9 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
-#include "shell/EventGuard.h"
-#include "shell/PlainCellDelegate.h"
-#include "shell/StringTableModel.h"
+#include "widgets/EventGuard.h"
+#include "widgets/PlainCellDelegate.h"
+#include "widgets/StringTableModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 class QComboBox;
 class QFrame;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 class BwPage : public CalculatorPage {
     Q_OBJECT

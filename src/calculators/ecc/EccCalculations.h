@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calculators/PreferredValues.h"
 #include "calculators/ecc/EccSheet.h"
-#include "settings/PreferredValues.h"
 
 struct CalculatorState;
 

@@ -13,12 +13,10 @@
 #include <QVBoxLayout>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/PreferencesStore.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/MessageSink.h"
-#include "settings/PreferencesFile.h"
-#include "settings/PreferencesLocation.h"
-#include "settings/PreferencesWriteError.h"
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 namespace {
 
@@ -357,7 +355,7 @@ void EccPage::btnCalcClosingClick() {
     refresh();
     ClosingCostDefaults costs;
     try {
-        costs = ReadClosingCosts(PreferencesLocation::fileToRead());
+        costs = host().preferences().readClosingCosts();
     } catch (...) {
         // The panel stays open with the values it had; OK closes it again.
         edtAF_->setFocus(Qt::OtherFocusReason);
@@ -377,11 +375,7 @@ void EccPage::btnClosePnlClosingClick() {
     parkFocus();
     refresh();
     btnCalcClosing_->setFocus(Qt::OtherFocusReason);
-    try {
-        WriteClosingCosts(typed, PreferencesLocation::fileToWrite());
-    } catch (const PreferencesWriteError& error) {
-        saveFailed(error);
-    }
+    saveFailed(host().preferences().writeClosingCosts(typed));
 }
 
 void EccPage::btnClosePnlClosingExit() {
@@ -406,11 +400,7 @@ void EccPage::btnClosePnlEscrowClick() {
     parkFocus();
     refresh();
     btnCalcEscrows_->setFocus(Qt::OtherFocusReason);
-    try {
-        WriteEscrows(typed, PreferencesLocation::fileToWrite());
-    } catch (const PreferencesWriteError& error) {
-        saveFailed(error);
-    }
+    saveFailed(host().preferences().writeEscrows(typed));
 }
 
 void EccPage::btnClosePnlEscrowExit() {
@@ -418,9 +408,10 @@ void EccPage::btnClosePnlEscrowExit() {
         edtIIDays_->setFocus(Qt::TabFocusReason);
 }
 
-void EccPage::saveFailed(const std::exception& error) {
+void EccPage::saveFailed(const std::string& error) {
     // The values stay in the fields and in memory for this session; only keeping them failed.
-    host().messages().showInformation(error.what());
+    if (!error.empty())
+        host().messages().showInformation(error);
 }
 
 void EccPage::refreshControls() {

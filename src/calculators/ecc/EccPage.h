@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/CalculatorPage.h"
+#include <string>
+
+#include "widgets/CalculatorPage.h"
 
 class QLabel;
 class QPushButton;
@@ -46,7 +48,7 @@ private:
     // field is entered (and left) on the way.
     void parkFocus();
     void lockChanged(QWidget* unlockedField, QToolButton* unlockButton);
-    void saveFailed(const std::exception& error);
+    void saveFailed(const std::string& error);
 
     QStackedWidget* leftColumn_ = nullptr;
     QWidget *inputs_ = nullptr, *pnlClosing_ = nullptr, *pnlEscrow_ = nullptr;

@@ -1,5 +1,7 @@
 #include "calculators/hsp/HspCalculations.h"
 
+#include "calculators/CalculatorState.h"
+
 #include "core/NumberText.h"
 
 int ClosingMonthNumber(std::string_view text) {
@@ -23,4 +25,8 @@ void CalcHSP(HspSheet& s, HspSender sender) {
     s.edtHSPTransferTaxesPaid = transferTaxes;
     s.edtHSPCosts = costs;
     s.edtHSPNetGain = price - costs;
+}
+
+void ResetHSP(CalculatorState& state) {
+    LoadHspValues(state.hsp, state.prefs.DefaultValueSet != 0, state.date);
 }

@@ -4,6 +4,8 @@
 
 #include "calculators/hsp/HspSheet.h"
 
+struct CalculatorState;
+
 // The rules of the home seller's proceeds, on the sheet alone.
 
 // Where CalcHSP was set off: the month box corrects its own text, other fields do not.
@@ -15,3 +17,7 @@ void CalcHSP(HspSheet& sheet, HspSender sender);
 
 // 1 to 12 for a closing month text that is exactly one of the month names, else 0.
 int ClosingMonthNumber(std::string_view text);
+
+// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
+// otherwise samples), which stays as it is.
+void ResetHSP(CalculatorState& state);

@@ -12,7 +12,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "core/NumberText.h"
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 namespace {
 using Look = MaskedEdit::Look;

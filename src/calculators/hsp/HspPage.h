@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/hsp/HspCalculations.h"
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 class QComboBox;
 

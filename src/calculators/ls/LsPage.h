@@ -1,16 +1,33 @@
 #pragma once
 
+#include <QPalette>
 #include <array>
 
 #include "calculators/ls/LsCalculations.h"
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
+#include "widgets/StringTableModel.h"
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QTableView;
 class QVBoxLayout;
-class LsGridModel;
+
+// The loan spread table: the sheet's 12 by 8 cell texts with the header row and column drawn as
+// fixed cells, the centre column and row in the highlight colour and the centre cell yellow with
+// red text. Every cell carries the table's status-bar hint.
+class LsGridModel : public StringTableModel {
+public:
+    LsGridModel(const Cells& cells, QObject* parent = nullptr);
+
+    void setStatusTip(const QString& tip) { statusTip_ = tip; }
+
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QPalette palette_;
+    QString statusTip_;
+};
 
 // The loan spread calculator: four loan fields, the choice of the calculated one, two increment
 // groups and the 11 by 7 table around the typed loan.

@@ -1,5 +1,7 @@
 #include "calculators/mq/MqCalculations.h"
 
+#include "calculators/CalculatorState.h"
+
 #include "core/LoanFormulas.h"
 
 void CalcMQ(MqSheet& s, PreferredValues& prefs) {
@@ -50,4 +52,8 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
 void edtMQir1Change(MqSheet& s, double firstRate) {
     s.edtMQir2 = firstRate - 0.25;
     s.edtMQir3 = firstRate - 0.5;
+}
+
+void ResetMQ(CalculatorState& state) {
+    LoadMqValues(state.mq, state.prefs.DefaultValueSet != 0, state.date);
 }

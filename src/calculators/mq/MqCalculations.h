@@ -1,7 +1,9 @@
 #pragma once
 
 #include "calculators/mq/MqSheet.h"
-#include "settings/PreferredValues.h"
+
+struct CalculatorState;
+#include "calculators/PreferredValues.h"
 
 // The rules of the mortgage qualifier, on the sheet alone.
 
@@ -13,3 +15,7 @@ void CalcMQ(MqSheet& sheet, PreferredValues& prefs);
 
 // The first rate as the user types it sets the other two a quarter and a half point lower.
 void edtMQir1Change(MqSheet& sheet, double firstRate);
+
+// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
+// otherwise samples), which stays as it is.
+void ResetMQ(CalculatorState& state);

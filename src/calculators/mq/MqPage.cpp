@@ -7,7 +7,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/mq/MqCalculations.h"
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 namespace {
 using Look = MaskedEdit::Look;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 // The mortgage qualifier: incomes and debts of borrower and co-borrower, the qualifying ratios and
 // three rate and term scenarios.

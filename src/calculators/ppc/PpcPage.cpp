@@ -11,7 +11,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/ppc/PpcCalculations.h"
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "calculators/qc/QcCalculations.h"
 
+#include "calculators/CalculatorState.h"
+
 #include <cmath>
 
 #include "core/ConversionError.h"
@@ -112,4 +114,13 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
     if (n != 0)
         payment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
     s.edtMPIPayment = payment;
+}
+
+void ResetQC(CalculatorState& state) {
+    QcSheet& s = state.qc;
+    LoadQcValues(s, state.prefs.DefaultValueSet != 0);
+    // The four fields of the first tab are plain entries again until a variable is chosen.
+    s.missing = QcSheet::Missing::None;
+    s.calculateEnabled = false;
+    s.lookLA = s.lookIR = s.lookPMT = s.lookN = QcSheet::Look::Normal;
 }

@@ -2,6 +2,8 @@
 
 #include "calculators/qc/QcSheet.h"
 
+struct CalculatorState;
+
 // The rules of the quick calculators, on the sheet alone.
 
 inline constexpr const char* QcErrorMessage =
@@ -19,3 +21,7 @@ bool CalculateMissingVariable(QcSheet& sheet);
 // The field of the second tab the user left; it decides which down-payment field wins.
 enum class MpiSender { Other, DownPaymentSum, DownPaymentPercent };
 void CalcMPI(QcSheet& sheet, MpiSender sender);
+
+// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
+// otherwise samples), which stays as it is.
+void ResetQC(CalculatorState& state);

@@ -9,7 +9,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/qc/QcCalculations.h"
 #include "core/MessageSink.h"
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 QcPage::QcPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::QC, host, parent) {
     auto* layout = new QVBoxLayout(this);

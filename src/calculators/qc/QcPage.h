@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculators/qc/QcSheet.h"
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 class QPushButton;
 class QTabWidget;

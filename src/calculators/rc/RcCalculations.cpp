@@ -1,5 +1,7 @@
 #include "calculators/rc/RcCalculations.h"
 
+#include "calculators/CalculatorState.h"
+
 #include <algorithm>
 #include <array>
 
@@ -74,4 +76,8 @@ void ClearClosingCosts(RcSheet& s) {
 
 std::string SellText(const RcSheet& s) {
     return "If you sell in " + std::to_string(s.sellMonths) + " months,";
+}
+
+void ResetRC(CalculatorState& state) {
+    LoadRcValues(state.rc, state.prefs.DefaultValueSet != 0, state.date);
 }

@@ -4,6 +4,8 @@
 
 #include "calculators/rc/RcSheet.h"
 
+struct CalculatorState;
+
 // The rules of the refinancing calculator, on the sheet alone.
 
 // Recomputes every result from the page's inputs.
@@ -23,3 +25,7 @@ void ClearClosingCosts(RcSheet& sheet);
 // The text of lblSell: "If you sell in 240 months,".
 std::string SellText(const RcSheet& sheet);
 inline constexpr const char* SellFollowText = "your new loan will have saved you money as indicated below.";
+
+// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
+// otherwise samples), which stays as it is.
+void ResetRC(CalculatorState& state);

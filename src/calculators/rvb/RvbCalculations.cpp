@@ -1,5 +1,7 @@
 #include "calculators/rvb/RvbCalculations.h"
 
+#include "calculators/CalculatorState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,4 +46,8 @@ void CalcRVB(RvbSheet& s) {
     s.edtRVBValueOfRenting = (investment - down) - rentSpent;
     // The cost of renting as the field shows it.
     s.edtRVBGain = owning - s.edtRVBValueOfRenting;
+}
+
+void ResetRVB(CalculatorState& state) {
+    LoadRvbValues(state.rvb, state.prefs.DefaultValueSet != 0, state.date);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CalculatorPage.h"
+#include "widgets/CalculatorPage.h"
 
 // Rent versus buy: renting and investing the down payment against buying with the rent as the
 // loan payment. Every field recomputes the page when it is left.

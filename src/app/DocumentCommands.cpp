@@ -1,0 +1,209 @@
+#include "app/DocumentCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "document/DocumentError.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentText.h"
+#include "widgets/EventGuard.h"
+#include "widgets/PageHost.h"
+
+namespace {
+
+const char* const BaseCaption = "Quillmere, 2.0.03";
+
+QString NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(QWidget& window, PageHost& host, std::function<void()> afterRead)
+    : QObject(&window), window_(window), host_(host), afterRead_(std::move(afterRead)) {
+    createReopenMenu();
+    recent_.load();
+    fillReopenMenu();
+    folder_ = QDir::homePath();
+}
+
+QString DocumentCommands::caption() const {
+    const std::string& current = host_.state().CurrentFileName;
+    if (current.empty())
+        return BaseCaption;
+    return QString("%1 - %2").arg(BaseCaption, QFileInfo(QString::fromStdString(current)).fileName());
+}
+
+void DocumentCommands::setCurrent(const QString& path) {
+    host_.state().CurrentFileName = path.toStdString();
+    window_.setWindowTitle(caption());
+}
+
+void DocumentCommands::warn(const QString& text) {
+    QMessageBox::warning(&window_, "Quillmere", text);
+}
+
+bool DocumentCommands::read(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    try {
+        ReadDocument(host_.state(), ReadDocumentFile(full));
+    } catch (const DocumentError& e) {
+        warn(
+            QString("Cannot open %1: %2.").arg(QFileInfo(full).fileName(), QString::fromStdString(e.what())));
+        return false;
+    }
+    setCurrent(full);
+    // The document is read; what fails from here on is a calculation and reported as one.
+    RunGuarded([this] { RecalculateAfterReading(host_.state(), host_.currentCalculator()); });
+    return true;
+}
+
+bool DocumentCommands::write(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    try {
+        SaveDocumentFile(full, WriteDocument(host_.state()));
+    } catch (const DocumentError& e) {
+        warn(QString("Cannot save %1: %2. The document was not saved.")
+                 .arg(NativePath(full), QString::fromStdString(e.what())));
+        return false;
+    }
+    setCurrent(full);
+    return true;
+}
+
+void DocumentCommands::btnOpenClick() {
+    mnuFileCloseClick();
+    const QString path = askPath(QFileDialog::AcceptOpen);
+    if (path.isEmpty())
+        return;
+    openDocument(path);
+}
+
+bool DocumentCommands::openDocument(const QString& path) {
+    if (!read(path))
+        return false;
+    // Open, unlike Reopen, makes the schedule again from the loaded loan (keeping its prepayments).
+    RunGuarded([this] {
+        CalculatorState& s = host_.state();
+        CalcAmortization(s.amort, s.prefs, host_.messages());
+    });
+    afterRead_();
+    return true;
+}
+
+void DocumentCommands::MRUFileListMRUItemClick(const QString& path) {
+    if (read(path))
+        afterRead_();
+}
+
+bool DocumentCommands::btnSaveClick() {
+    const std::string& current = host_.state().CurrentFileName;
+    if (current.empty())
+        return saveAs();
+    return write(QString::fromStdString(current));
+}
+
+bool DocumentCommands::mnuFileSaveAsClick() {
+    const bool saved = saveAs();
+    CreatePrepaymentList(host_.state().amort);
+    return saved;
+}
+
+bool DocumentCommands::saveAs() {
+    const QString path = askPath(QFileDialog::AcceptSave);
+    return !path.isEmpty() && write(path);
+}
+
+void DocumentCommands::mnuFileCloseClick() {
+    const std::string current = host_.state().CurrentFileName;
+    if (current.empty())
+        return;
+    recent_.add(QString::fromStdString(current));
+    recentChanged();
+    setCurrent(QString());
+}
+
+bool DocumentCommands::closeQuery() {
+    const std::string& current = host_.state().CurrentFileName;
+    if (current.empty())
+        return true;
+    auto answer =
+        QMessageBox::question(&window_, "Quillmere", "Save changes to " + QString::fromStdString(current),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return answer != QMessageBox::Yes || btnSaveClick();
+}
+
+// dlgOpen and dlgSave: the same filter and default extension; Save proposes "untitled.qlm"
+// in the current document's folder and asks before overwriting.
+QString DocumentCommands::askPath(QFileDialog::AcceptMode mode) {
+    const bool save = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(&window_, save ? "Save As" : "Open");
+    dialog.setObjectName(save ? "dlgSave" : "dlgOpen");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(Filter);
+    dialog.setDefaultSuffix(Suffix);
+    const std::string& current = host_.state().CurrentFileName;
+    dialog.setDirectory(!save || current.empty() ? folder_
+                                                 : QFileInfo(QString::fromStdString(current)).absolutePath());
+    if (save)
+        dialog.selectFile("untitled.qlm");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    folder_ = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+void DocumentCommands::recentChanged() {
+    recent_.save();
+    fillReopenMenu();
+}
+
+void DocumentCommands::createReopenMenu() {
+    mnuReopen_ = new QMenu("Reopen", &window_);
+    mnuReopen_->setObjectName("mnuReopen");
+    // The items stay and only change: an item may not be deleted while it is being triggered.
+    for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
+        QAction* item = mnuReopen_->addAction(QString());
+        item->setObjectName(QString("mnuReopenItem%1").arg(i));
+        connect(item, &QAction::triggered, this,
+                Guarded([this, item] { MRUFileListMRUItemClick(item->data().toString()); }));
+        reopenItems_.push_back(item);
+    }
+    mnuReopen_->addSeparator();
+    QAction* clear = mnuReopen_->addAction("&Clear MRU List");
+    clear->setObjectName("mnuReopenClear");
+    connect(clear, &QAction::triggered, this, Guarded([this] {
+                recent_.clear();
+                recentChanged();
+            }));
+    QAction* obsolete = mnuReopen_->addAction("&Remove Obsolete");
+    obsolete->setObjectName("mnuReopenRemoveObsolete");
+    connect(obsolete, &QAction::triggered, this, Guarded([this] {
+                recent_.removeObsolete();
+                recentChanged();
+            }));
+}
+
+void DocumentCommands::fillReopenMenu() {
+    const QStringList& paths = recent_.paths();
+    for (int i = 0; i < int(reopenItems_.size()); ++i) {
+        QAction* item = reopenItems_[size_t(i)];
+        const bool used = i < paths.size();
+        item->setVisible(used);
+        item->setData(used ? paths[i] : QString());
+        QString shown = used ? NativePath(paths[i]) : QString();
+        shown.replace('&', "&&");
+        // Entries 1 to 9 and 0 for the tenth, as their accelerators.
+        item->setText(QString("&%1 %2").arg((i + 1) % 10).arg(shown));
+    }
+    mnuReopen_->menuAction()->setEnabled(!paths.isEmpty());
+}

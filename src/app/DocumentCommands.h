@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "document/RecentFiles.h"
+
+class PageHost;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The File commands on the calculator document: Open, Close, Save, Save As, the "Reopen" list,
+// the window caption and the question asked when the window closes. There is one document at a
+// time, known by its path (CurrentFileName of the state); nothing tracks changes to it.
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* Filter = "Quillmere File (*.qlm)";
+    static constexpr const char* Suffix = "qlm";
+
+    // `window` shows the caption and parents the dialogs and messages. `afterRead` runs after a
+    // document was read, to show every page again.
+    DocumentCommands(QWidget& window, PageHost& host, std::function<void()> afterRead);
+
+    void btnOpenClick();
+    // Both return whether the document was written.
+    bool btnSaveClick();
+    bool mnuFileSaveAsClick();
+    void mnuFileCloseClick();
+    void MRUFileListMRUItemClick(const QString& path);
+    // Open without its dialog, as for a document named on the command line. False when the file
+    // could not be read (the message has been shown).
+    bool openDocument(const QString& path);
+    // Asked before the window closes; false keeps it open (a wanted save failed).
+    bool closeQuery();
+
+    // The "Reopen" submenu; it follows the list.
+    QMenu* reopenMenu() const { return mnuReopen_; }
+    const RecentFiles& recentFiles() const { return recent_; }
+    // "Quillmere, 2.0.03", with " - " and the document's file name when there is one.
+    QString caption() const;
+
+private:
+    bool read(const QString& path);
+    bool saveAs();
+    bool write(const QString& path);
+    void setCurrent(const QString& path);
+    QString askPath(QFileDialog::AcceptMode mode);
+    void warn(const QString& text);
+    void recentChanged();
+    void createReopenMenu();
+    void fillReopenMenu();
+
+    QWidget& window_;
+    PageHost& host_;
+    std::function<void()> afterRead_;
+    RecentFiles recent_;
+    QMenu* mnuReopen_ = nullptr;
+    std::vector<QAction*> reopenItems_;
+    QString folder_;  // where the file dialogs open
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "calculators/PreferencesStore.h"
+
+// The preferences store on the user's preferences file (see PreferencesLocation).
+class PreferencesFileStore : public PreferencesStore {
+public:
+    ClosingCostDefaults readClosingCosts() override;
+    std::string writeClosingCosts(const ClosingCostDefaults& costs) override;
+    std::string writeEscrows(const EscrowCounts& counts) override;
+};

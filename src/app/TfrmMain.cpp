@@ -1,0 +1,629 @@
+#include "app/TfrmMain.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/DocumentCommands.h"
+#include "app/InfoDialogs.h"
+#include "app/PageRegistry.h"
+#include "app/PopupCalculator.h"
+#include "app/TfrmPrefs.h"
+#include "calculators/Resets.h"
+#include "calculators/StartClock.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ppc/PpcCalculations.h"
+#include "core/MathError.h"
+#include "preferences/LinkSettings.h"
+#include "preferences/PreferencesFile.h"
+#include "preferences/PreferencesLocation.h"
+#include "widgets/CalculatorPage.h"
+#include "widgets/EventGuard.h"
+#include "widgets/VerticalLabel.h"
+
+void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
+    QMessageBox::information(parent_, "Quillmere", QString::fromStdString(text));
+}
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmMain");
+    setWindowTitle(Caption);
+    state_.date = StartClock::today();
+    readPreferencesAtStart();
+    SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
+
+    createActions();
+    createButtonBar();
+    createMenus();
+    createDocumentCommands();
+    createResetMenu();
+    createPages();
+    startUpResets();
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(4, 4, 4, 4);
+    lblCalculatorName_ = new VerticalLabel(central);
+    lblCalculatorName_->setObjectName("lblCalculatorName");
+    row->addWidget(lblCalculatorName_);
+    row->addWidget(nbkMain_, 1);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(true);
+
+    gotoChosenCalculator(CalcId::Menu);
+    // Open at a size that shows the largest page without scrolling.
+    resize(sizeHint().expandedTo(QSize(720, 520)));
+}
+
+TfrmMain::~TfrmMain() {
+    SetErrorReport({});
+}
+
+QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+                                     const QString& hint) {
+    auto* b = new QToolButton(pnlButtonBar_);
+    b->setObjectName(name);
+    b->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(QStyle::StandardPixmap(fallbackIcon))));
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setAutoRaise(true);
+    pnlButtonBar_->addWidget(b);
+    return b;
+}
+
+void TfrmMain::createActions() {
+    auto action = [this](const char* name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuFileOpen_ = action("mnuFileOpen", "&Open");
+    mnuFileOpen_->setShortcut(QKeySequence("Ctrl+O"));
+    mnuFileClose_ = action("mnuFileClose", "&Close");
+    mnuFileSave_ = action("mnuFileSave", "&Save");
+    mnuFileSave_->setShortcut(QKeySequence("Ctrl+S"));
+    mnuFileSaveAs_ = action("mnuFileSaveAs", "Save &As...");
+    MnuFilePrintSetup_ = action("MnuFilePrintSetup", "Print Setup...");
+    connect(MnuFilePrintSetup_, &QAction::triggered, this, Guarded([this] { MnuFilePrintSetupClick(); }));
+    MnuFilePrint_ = action("MnuFilePrint", "&Print");
+    MnuFilePrint_->setEnabled(false);
+    MnuFileExit_ = action("MnuFileExit", "E&xit");
+    connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
+    mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
+    connect(mnuPreferencesSetValues_, &QAction::triggered, this,
+            Guarded([this] { mnuPreferencesSetValuesClick(); }));
+
+    for (const CalculatorInfo& info : Calculators()) {
+        size_t i = static_cast<size_t>(info.id);
+        CalcId id = info.id;
+        auto go = Guarded([this, id] { gotoChosenCalculator(id); });
+        calcMenuBar_[i] = action(info.menuBarName, info.menuCaption);
+        calcPopup_[i] =
+            action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
+        calcPopCalcs_[i] =
+            action(QString("mnuPopCalcs%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]}) {
+            a->setStatusTip(info.id == CalcId::Menu ? QString("Go to Main Menu") : QString(info.buttonHint));
+            connect(a, &QAction::triggered, this, go);
+        }
+        prefItems_[i] = action(info.prefItemName, info.prefItemCaption);
+        prefItems_[i]->setCheckable(true);
+        connect(prefItems_[i], &QAction::triggered, this, Guarded([this, id] { SetDefaultCalculator(id); }));
+    }
+    prefItems_[0]->setChecked(true);
+}
+
+void TfrmMain::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MnuMain");
+
+    mnuFile_ = bar->addMenu("&File");
+    mnuFile_->setObjectName("MnuFile");
+    mnuFile_->addActions({mnuFileOpen_, mnuFileClose_, mnuFileSave_, mnuFileSaveAs_});
+    mnuFile_->addSeparator();
+    mnuFile_->addActions({MnuFilePrintSetup_, MnuFilePrint_});
+    reopenSeparator_ = mnuFile_->addSeparator();
+    mnuFile_->addAction(MnuFileExit_);
+
+    QMenu* calcs = bar->addMenu("&Calculators");
+    calcs->setObjectName("MnuCalculators");
+    for (QAction* a : calcMenuBar_)
+        calcs->addAction(a);
+
+    createInternetMenu(bar->addMenu("&Internet"));
+
+    QMenu* prefs = bar->addMenu("&Preferences");
+    prefs->setObjectName("MnuPreferences");
+    prefs->addAction(mnuPreferencesSetValues_);
+    QMenu* defaults = prefs->addMenu("Set Default &Calculator");
+    defaults->setObjectName("mnuPrefDefaultCalc");
+    auto* group = new QActionGroup(this);
+    for (QAction* a : prefItems_) {
+        group->addAction(a);
+        defaults->addAction(a);
+    }
+    // The default calculator is only kept, read and written; the window always opens on "Menu".
+    defaults->menuAction()->setVisible(false);
+
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("MnuHelp");
+    // The help viewer and its topics are not part of this version; the items stay visible but off.
+    for (auto [name, text] : {std::pair{"MnuHelpContents", "&Contents"},
+                              {"MnuHelpSearch", "&Search for Help On..."},
+                              {"MnuHelpHow", "&How to Use Help"}}) {
+        QAction* a = help->addAction(text);
+        a->setObjectName(name);
+        a->setEnabled(false);
+    }
+    help->addSeparator();
+    help->addAction(glossaryAction("MnuHelpGlossary"));
+    help->addAction(disclaimerAction("MnuHelpDisclaimer", "&Disclaimer..."));
+    help->addSeparator();
+    QAction* about = help->addAction("&About...");
+    about->setObjectName("MnuHelpAbout");
+    connect(about, &QAction::triggered, this, Guarded([this] { MnuHelpAboutClick(); }));
+
+    MnuPopup_ = new QMenu(this);
+    MnuPopup_->setObjectName("MnuPopup");
+    for (size_t i = 0; i < calcPopup_.size(); ++i) {
+        MnuPopup_->addAction(calcPopup_[i]);
+        if (i == 0 || i == calcPopup_.size() - 1)
+            MnuPopup_->addSeparator();
+    }
+    MnuPopup_->addAction(glossaryAction("mnuPopGlossary"));
+    MnuPopup_->addAction(disclaimerAction("mnuPopDisclaimer", "&Disclaimer..."));
+    MnuPopup_->addSeparator();
+    QAction* popHelp = MnuPopup_->addAction("Help");
+    popHelp->setObjectName("mnuPopHelp");
+    popHelp->setEnabled(false);
+    MnuPopup_->addSeparator();
+    auto* popExit = MnuPopup_->addAction("E&xit");
+    popExit->setObjectName("mnuPopExit");
+    connect(popExit, &QAction::triggered, this, [this] { MnuFileExitClick(); });
+
+    mnuPopCalcs_ = new QMenu(this);
+    mnuPopCalcs_->setObjectName("mnuPopCalcs");
+    for (QAction* a : calcPopCalcs_)
+        mnuPopCalcs_->addAction(a);
+    mnuPopCalcs_->addSeparator();
+    mnuPopCalcs_->addAction(glossaryAction("mnuPopCalcsGlossary"));
+    mnuPopCalcs_->addAction(disclaimerAction("mnuPopCalcsDisclaimer", "&Disclaimer ..."));
+    btnCalculators_->setMenu(mnuPopCalcs_);
+}
+
+QAction* TfrmMain::glossaryAction(const char* name) {
+    auto* a = new QAction("Home Buyer's &Glossary", this);
+    a->setObjectName(name);
+    a->setEnabled(false);  // a help topic: see the Help menu
+    return a;
+}
+
+QAction* TfrmMain::disclaimerAction(const char* name, const char* text) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, Guarded([this] { MnuHelpDisclaimerClick(); }));
+    return a;
+}
+
+void TfrmMain::createInternetMenu(QMenu* internet) {
+    internet->setObjectName("MnuInternet");
+    auto link = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        QUrl url = LinkSettings::address(name);
+        a->setEnabled(url.isValid());
+        a->setStatusTip(url.isValid() ? url.toString() : QString("No address is set for this link"));
+        connect(a, &QAction::triggered, this, [url] { QDesktopServices::openUrl(url); });
+        return a;
+    };
+    link(internet, "mnuInternetCalculators", "Online &Calculators");
+    internet->addSeparator();
+    QMenu* web = internet->addMenu("&Tallowmark on the Web");
+    link(web, "mnuWebHome", "&Home Page");
+    link(web, "mnuWebFreeware", "&Freeware Page");
+    web->addSeparator();
+    link(web, "mnuWebSuggestionBox", "&Suggestion Box");
+    QMenu* mail = internet->addMenu("Contact Tallowmark by &Email");
+    link(mail, "mnuEmailSuggestions", "Send &Suggestions");
+    link(mail, "mnuEmailTechSupport", "Contact &Tech Support");
+    QMenu* download = internet->addMenu("&Download Evaluation Software");
+    link(download, "mnuDownloadPrograms", "&Other Tallowmark Programs");
+    internet->addSeparator();
+    QAction* update = internet->addAction("Check for &New Version ...");
+    update->setObjectName("mnuInternetCheckVersion");
+    update->setEnabled(false);  // the update check is not part of this version
+    internet->addSeparator();
+    QAction* heading = internet->addAction("PROMOTIONAL VERSIONS");
+    heading->setObjectName("mnuPromotionalVersions");
+    link(internet, "mnuGalleryOfClients", "  Gallery of Clients");
+    link(internet->addMenu("  For Real Estate Professionals"), "mnuForRealEstate",
+         "&Products for Real Estate Professionals");
+    link(internet->addMenu("  For Lenders"), "mnuForLenders", "&Products for Lenders");
+    link(internet->addMenu("  For Financial Planners"), "mnuForPlanners", "&Products for Financial Planners");
+}
+
+void TfrmMain::MnuHelpAboutClick() {
+    repaint();
+    TfrmAbout about(this);
+    ShowCentred(about, this);
+}
+
+void TfrmMain::MnuHelpDisclaimerClick() {
+    repaint();
+    TfrmDisclaimer disclaimer(this);
+    ShowCentred(disclaimer, this);
+}
+
+void TfrmMain::readPreferencesAtStart() {
+    // A missing or unreadable file gives the defaults; nothing is reported.
+    ReadPreferences(state_, PreferencesLocation::fileToRead());
+}
+
+void TfrmMain::mnuPreferencesSetValuesClick() {
+    repaint();
+    TfrmPrefs::mnuPreferencesSetValuesClick(state_.prefs, this);
+}
+
+void TfrmMain::createButtonBar() {
+    pnlButtonBar_ = addToolBar("Buttons");
+    pnlButtonBar_->setObjectName("pnlButtonBar");
+    pnlButtonBar_->setMovable(false);
+    pnlButtonBar_->setFloatable(false);
+    pnlButtonBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    btnOpen_ = addToolButton("btnOpen", "document-open", QStyle::SP_DialogOpenButton, "Open ...");
+    connect(btnOpen_, &QToolButton::clicked, mnuFileOpen_, &QAction::trigger);
+    btnSave_ = addToolButton("btnSave", "document-save", QStyle::SP_DialogSaveButton, "Save ...");
+    connect(btnSave_, &QToolButton::clicked, mnuFileSave_, &QAction::trigger);
+    btnReset_ = addToolButton("btnReset", "edit-clear", QStyle::SP_DialogResetButton, "Reset values");
+    btnReset_->setPopupMode(QToolButton::InstantPopup);
+    btnReset_->setEnabled(false);
+    btnPrint_ = addToolButton("btnPrint", "document-print-preview", QStyle::SP_FileDialogContentsView,
+                              "Display Print Preview ...");
+    btnPrint_->setEnabled(false);
+    connect(btnPrint_, &QToolButton::clicked, MnuFilePrint_, &QAction::trigger);
+    btnUpdate_ = addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload,
+                               "Check for New Version ...");
+    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator",
+                                        QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
+    connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
+    btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
+    btnHelp_->setEnabled(false);  // no help viewer in this version
+    btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
+                              "Configure Default Values ...");
+    connect(btnPrefs_, &QToolButton::clicked, mnuPreferencesSetValues_, &QAction::trigger);
+
+    auto* spacer = new QWidget(pnlButtonBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pnlButtonBar_->addWidget(spacer);
+
+    btnCalculators_ = new QToolButton(pnlButtonBar_);
+    btnCalculators_->setObjectName("btnCalculators");
+    btnCalculators_->setText("Calculator &Menu");
+    btnCalculators_->setToolTip("Display Calculator Menu ...");
+    btnCalculators_->setStatusTip("Display Calculator Menu ...");
+    btnCalculators_->setPopupMode(QToolButton::InstantPopup);
+    btnCalculators_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pnlButtonBar_->addWidget(btnCalculators_);
+    btnExit_ =
+        addToolButton("btnExit", "application-exit", QStyle::SP_DialogCloseButton, "Exit Quillmere ...");
+    connect(btnExit_, &QToolButton::clicked, this, [this] { MnuFileExitClick(); });
+}
+
+QWidget* TfrmMain::createMainMenuPage() {
+    auto* page = new QWidget;
+    page->setObjectName("Menu");
+    auto* layout = new QHBoxLayout(page);
+    auto* buttons = new QVBoxLayout;
+    for (const CalculatorInfo& info : Calculators()) {
+        if (info.id == CalcId::Menu)
+            continue;
+        auto* b = new QPushButton(info.buttonCaption, page);
+        b->setObjectName(info.buttonName);
+        b->setToolTip(info.buttonHint);
+        b->setStatusTip(info.buttonHint);
+        b->setFlat(true);
+        // Hover turns the caption red.
+        b->setStyleSheet(
+            "QPushButton { text-align: left; padding: 3px 10px; } QPushButton:hover { color: red; }");
+        CalcId id = info.id;
+        connect(b, &QPushButton::clicked, this, Guarded([this, id] { gotoChosenCalculator(id); }));
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto* right = new QVBoxLayout;
+    auto* picture = new QLabel(page);
+    picture->setObjectName("imgProduct");
+    picture->setPixmap(
+        QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(this);
+    auto* name = new QLabel("Quillmere", page);
+    name->setObjectName("lblProductName");
+    QFont f = name->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 2);
+    name->setFont(f);
+    name->setAlignment(Qt::AlignCenter);
+    auto* about = new QLabel(
+        "Quillmere is a collection\n"
+        "of real estate calculators designed to help\n"
+        "you better estimate the effects of the financial\n"
+        "details involved in a real estate transaction.\n"
+        "Please consult your own qualified financial\n"
+        "advisor before making financial decisions.",
+        page);
+    about->setObjectName("lblDescription");
+    about->setAlignment(Qt::AlignCenter);
+    right->addStretch();
+    right->addWidget(picture);
+    right->addWidget(name);
+    right->addWidget(about);
+    right->addStretch();
+    layout->addLayout(right, 1);
+    return page;
+}
+
+void TfrmMain::createPages() {
+    nbkMain_ = new QStackedWidget(this);
+    nbkMain_->setObjectName("nbkMain");
+    nbkMain_->setFocusPolicy(Qt::StrongFocus);
+    menuPage_ = createMainMenuPage();
+    nbkMain_->addWidget(menuPage_);
+    for (const CalculatorInfo& info : Calculators())
+        pages_[static_cast<size_t>(info.id)] = CreatePage(info.id, *this);
+    for (CalculatorPage* p : pages_) {
+        if (p)
+            nbkMain_->addWidget(p);
+    }
+}
+
+void TfrmMain::refreshPages() {
+    for (CalculatorPage* p : pages_) {
+        if (p)
+            RunGuarded([p] { p->refresh(); });
+    }
+}
+
+void TfrmMain::AllowPrinting() {
+    btnPrint_->setEnabled(true);
+    MnuFilePrint_->setEnabled(true);
+}
+
+void TfrmMain::DisallowPrinting() {
+    btnPrint_->setEnabled(false);
+    MnuFilePrint_->setEnabled(false);
+}
+
+void TfrmMain::EnableMnuCalcItems() {
+    for (size_t i = 0; i < CalculatorCount; ++i) {
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+            a->setEnabled(true);
+    }
+}
+
+void TfrmMain::CloseCalculators() {
+    nbkMain_->setCurrentWidget(menuPage_);
+    current_ = CalcId::Menu;
+    for (size_t i = 1; i < CalculatorCount; ++i) {
+        for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+            a->setEnabled(true);
+    }
+    DisallowPrinting();
+}
+
+void TfrmMain::gotoChosenCalculator(CalcId id) {
+    size_t i = static_cast<size_t>(id);
+    lblCalculatorName_->setText(InfoOf(id).title);
+    if (id == CalcId::Menu) {
+        CloseCalculators();
+        DisallowPrinting();
+        for (QAction* a : {calcMenuBar_[0], calcPopup_[0], calcPopCalcs_[0]})
+            a->setEnabled(false);
+        btnReset_->setEnabled(false);
+        return;
+    }
+    EnableMnuCalcItems();
+    for (QAction* a : {calcMenuBar_[i], calcPopup_[i], calcPopCalcs_[i]})
+        a->setEnabled(false);
+    if (id == CalcId::QC)
+        DisallowPrinting();
+    else
+        AllowPrinting();
+    current_ = id;
+    nbkMain_->setCurrentWidget(pages_[i]);
+    btnReset_->setEnabled(true);
+    if (id == CalcId::QC)
+        nbkMain_->setFocus(Qt::OtherFocusReason);
+    pages_[i]->enter();
+}
+
+void TfrmMain::SetDefaultCalculator(CalcId id) {
+    for (QAction* a : prefItems_)
+        a->setChecked(false);
+    prefItems_[static_cast<size_t>(id)]->setChecked(true);
+    state_.prefs.DefaultCalc = static_cast<int>(id);
+}
+
+void TfrmMain::ShowDefaultCalc() {
+    int index = state_.prefs.DefaultCalc;
+    if (index < 0 || index >= CalculatorCount)
+        index = 0;
+    gotoChosenCalculator(static_cast<CalcId>(index));
+}
+
+void TfrmMain::ShowPopupCalculator() {
+    PopupCalculator calculator(this);
+    calculator.exec();
+}
+
+void TfrmMain::MnuFileExitClick() {
+    close();
+}
+
+void TfrmMain::MnuFilePrintSetupClick() {
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    MnuPopup_->exec(event->globalPos());
+}
+
+void TfrmMain::AppOnException(std::exception_ptr error) {
+    if (reportingError_)
+        return;  // a repair failing again shows no second message
+    bool math = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const MathError&) {
+        math = true;
+    } catch (...) {
+    }
+    reportingError_ = true;
+    messages_.showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
+    if (math)
+        repairAfterMathError();
+    reportingError_ = false;
+}
+
+void TfrmMain::repairAfterMathError() {
+    for (CalculatorPage* p : pages_) {
+        if (!p)
+            continue;
+        bool current = p->id() == current_;
+        try {
+            p->afterMathError(current);
+        } catch (...) {
+            try {
+                p->cleanAfterFailedRepair();
+            } catch (...) {
+            }
+        }
+        RunGuarded([p] { p->refresh(); });
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the main menu's picture opens the About box.
+    if (watched->objectName() == "imgProduct" && event->type() == QEvent::MouseButtonRelease) {
+        RunGuarded([this] { MnuHelpAboutClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::createDocumentCommands() {
+    documents_ = new DocumentCommands(*this, *this, [this] { refreshPages(); });
+    connect(mnuFileOpen_, &QAction::triggered, this, Guarded([this] { documents_->btnOpenClick(); }));
+    connect(mnuFileClose_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileCloseClick(); }));
+    connect(mnuFileSave_, &QAction::triggered, this, Guarded([this] { documents_->btnSaveClick(); }));
+    connect(mnuFileSaveAs_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileSaveAsClick(); }));
+    // "Reopen" goes between the printing items and "E&xit".
+    mnuFile_->insertSeparator(reopenSeparator_);
+    mnuFile_->insertMenu(reopenSeparator_, documents_->reopenMenu());
+}
+
+void TfrmMain::openCommandLineDocument(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments[1].isEmpty())
+        return;
+    RunGuarded([this, &arguments] { documents_->openDocument(arguments[1]); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    bool close = false;
+    RunGuarded([this, &close] { close = documents_->closeQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::createResetMenu() {
+    mnuPopReset_ = new QMenu(this);
+    mnuPopReset_->setObjectName("mnuPopReset");
+    auto item = [this](const char* name, const char* text, auto fn) {
+        QAction* a = mnuPopReset_->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, Guarded(fn));
+    };
+    item("mnuResetThisZero", "&Reset THIS Calculator to Zero Values", [this] { resetThisCalculator(0); });
+    item("mnuResetAllZero", "Reset ALL Calculators to &Zero Values", [this] { ResetAllToZero(); });
+    item("mnuResetSamples", "Use &Sample Values for THIS Calculator", [this] { resetThisCalculator(1); });
+    item("mnuResetAllSamples", "Use Sample Values for &ALL Calculators", [this] { ResetAllToSamples(); });
+    btnReset_->setMenu(mnuPopReset_);
+}
+
+void TfrmMain::resetThisCalculator(int valueSet) {
+    state_.prefs.DefaultValueSet = valueSet;
+    RunGuarded([this] { ResetCalculator(state_, current_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::ResetAllToZero() {
+    RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::ResetAllToSamples() {
+    RunGuarded([this] { ::ResetAllToSamples(state_, messages_); });
+    afterReset();
+}
+
+void TfrmMain::CreateNewFile() {
+    RunGuarded([this] {
+        ResetAmort(state_, messages_);
+        ResetPPC(state_);
+        ::ResetAllToZero(state_, current_, messages_);
+    });
+    afterReset();
+}
+
+void TfrmMain::startUpResets() {
+    // The calculators start from zero values, but the preferred values just read from the file
+    // stay as read: zeroing them would leave the start-up value set, the default calculator and
+    // the general values of the file unused (the first document saved would carry zeros).
+    const PreferredValues read = state_.prefs;
+    CreateNewFile();
+    PreferredValues& p = state_.prefs;
+    p.DefaultValueSet = read.DefaultValueSet;
+    p.Loan = read.Loan;
+    p.Interest = read.Interest;
+    p.Term = read.Term;
+    p.Payment = read.Payment;
+    p.Federal = read.Federal;
+    p.State = read.State;
+    p.Downpayment = read.Downpayment;
+    p.DefaultCalc = read.DefaultCalc;
+}
+
+void TfrmMain::afterReset() {
+    refreshPages();
+    if (current_ == CalcId::Menu)
+        return;
+    if (auto* field = page(current_)->findChild<QWidget*>(ResetFocusName(current_)))
+        field->setFocus(Qt::OtherFocusReason);
+}

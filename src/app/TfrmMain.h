@@ -1,0 +1,145 @@
+#pragma once
+
+// The main window. It owns the CalculatorState (every calculator's sheet, the preferred values,
+// the engines and the current document) and one page per calculator in the stacked widget
+// `nbkMain`. Pages show their sheet and run its calculations; the window does navigation
+// (titles, the three calculator menus, print and reset availability, focus), the button bar,
+// the menus and the application-wide error report `AppOnException`. Every handler runs inside
+// the guard of shell/EventGuard.h, which routes what it throws to AppOnException. The File
+// commands live in settings/DocumentCommands, the resets in settings/Resets, the preferences in
+// settings/PreferencesFile and TfrmPrefs; the window only wires them. Calculator rules live in
+// the sheets under src/calculators, never here.
+
+#include <QMainWindow>
+#include <array>
+#include <exception>
+#include <memory>
+
+#include "app/PreferencesFileStore.h"
+#include "calculators/CalculatorState.h"
+#include "core/BuildInfo.h"
+#include "core/MessageSink.h"
+#include "widgets/PageHost.h"
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class QToolBar;
+class CalculatorPage;
+class DocumentCommands;
+class VerticalLabel;
+
+class TfrmMain : public QMainWindow, public PageHost {
+    Q_OBJECT
+public:
+    static constexpr const char* Version = BuildInfo::Version;
+    static constexpr const char* Caption = BuildInfo::Caption;
+    static constexpr const char* UnidentifiedErrorMessage = "An unidentified error has occurred.";
+    static constexpr const char* MathErrorMessage =
+        "Valid results cannot be calculated using\n"
+        "the variables you have entered.\n"
+        "\n"
+        "Please try again with reasonable values.";
+
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // PageHost
+    CalculatorState& state() override { return state_; }
+    CalcId currentCalculator() const override { return current_; }
+    void AllowPrinting() override;
+    void DisallowPrinting() override;
+    MessageSink& messages() override { return messages_; }
+    PreferencesStore& preferences() override { return preferences_; }
+
+    void gotoChosenCalculator(CalcId id);
+    void EnableMnuCalcItems();
+    void CloseCalculators();
+    void SetDefaultCalculator(CalcId id);
+    void ShowDefaultCalc();
+    void ShowPopupCalculator();
+    void MnuFileExitClick();
+    void MnuFilePrintSetupClick();
+    void MnuHelpAboutClick();
+    void MnuHelpDisclaimerClick();
+    void mnuPreferencesSetValuesClick();
+
+    // The error report for everything no calculator catches.
+    void AppOnException(std::exception_ptr error);
+
+    CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
+    // The File commands on the document (open, save, close, the "Reopen" list).
+    DocumentCommands& documents() const { return *documents_; }
+    // Opens the document named by the first argument after the program's name, if any.
+    void openCommandLineDocument(const QStringList& arguments);
+    // The reset menu of btnReset: the current calculator, or all of them, to zero or sample values.
+    void resetThisCalculator(int valueSet);
+    void ResetAllToZero();
+    void ResetAllToSamples();
+    // The start-up filling of the calculators; the document and the caption stay.
+    void CreateNewFile();
+    // Shows every page's sheet again (after a reset or a document was read).
+    void refreshPages();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Asks whether to save the open document; a wanted save that fails keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class MessageBoxSink : public MessageSink {
+    public:
+        explicit MessageBoxSink(QWidget* parent) : parent_(parent) {}
+        void showInformation(const std::string& text) override;
+
+    private:
+        QWidget* parent_;
+    };
+
+    void createActions();
+    void createMenus();
+    void createInternetMenu(QMenu* internet);
+    QAction* glossaryAction(const char* name);
+    QAction* disclaimerAction(const char* name, const char* text);
+    void createButtonBar();
+    void createDocumentCommands();
+    void createResetMenu();
+    void startUpResets();
+    // Shows every page again after a reset and focuses the current page's first field.
+    void afterReset();
+    void createPages();
+    QWidget* createMainMenuPage();
+    QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+                               const QString& hint);
+    void repairAfterMathError();
+    void readPreferencesAtStart();
+
+    CalculatorState state_;
+    MessageBoxSink messages_{this};
+    PreferencesFileStore preferences_;
+    CalcId current_ = CalcId::Menu;
+
+    VerticalLabel* lblCalculatorName_ = nullptr;
+    QStackedWidget* nbkMain_ = nullptr;
+    QToolBar* pnlButtonBar_ = nullptr;
+    std::array<CalculatorPage*, CalculatorCount> pages_{};
+    QWidget* menuPage_ = nullptr;
+
+    // The three calculator menus, one item per calculator in each.
+    std::array<QAction*, CalculatorCount> calcMenuBar_{}, calcPopup_{}, calcPopCalcs_{};
+    std::array<QAction*, CalculatorCount> prefItems_{};
+
+    QToolButton *btnOpen_ = nullptr, *btnSave_ = nullptr, *btnReset_ = nullptr, *btnPrint_ = nullptr,
+                *btnUpdate_ = nullptr, *btnPopupCalculator_ = nullptr, *btnHelp_ = nullptr,
+                *btnPrefs_ = nullptr, *btnExit_ = nullptr, *btnCalculators_ = nullptr;
+    QAction *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr, *mnuFileSave_ = nullptr,
+            *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr, *MnuFilePrint_ = nullptr,
+            *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
+    QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
+    QAction* reopenSeparator_ = nullptr;
+    DocumentCommands* documents_ = nullptr;
+    QMenu* mnuPopReset_ = nullptr;
+    bool reportingError_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calculators/CalculatorId.h"
+
+class MessageSink;
+struct CalculatorState;
+
+// The zero and sample values of the calculators. A calculator's own reset takes the value set
+// from state.prefs.DefaultValueSet (0 zero values, otherwise samples) and leaves it unchanged;
+// the caller moves the focus (ResetFocusName) when that calculator's page is showing.
+
+// The reset of one calculator; nothing for the main menu.
+void ResetCalculator(CalculatorState& state, CalcId id, MessageSink& messages);
+
+// Every calculator to zero values, the general preferred values to 0 and DefaultValueSet to 0.
+// The qualifier's taxes and insurance, the extra-payment entries and the prepayment calculator's
+// extra amount keep their values; the month controls get the start-up month, the schedule's year
+// the start-up year, and the hidden PMI reserve months stay 2. The schedule is made again from
+// the zeroed loan; the loan spread table is refilled when `current` is its page.
+void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& messages);
+
+// Every calculator's sample values in the order "QC", "ECC", "MQ", "RVB", "RC", "BW", "LS",
+// "Amort", "PPC", "HSP", by the calculator's own reset; DefaultValueSet keeps its value. The
+// schedule and the closing-cost estimate are always computed; the schedule's prepayment panel
+// stays as it is.
+void ResetAllToSamples(CalculatorState& state, MessageSink& messages);
+
+// The objectName of the control a calculator's reset puts the focus on; empty for the menu.
+const char* ResetFocusName(CalcId id);

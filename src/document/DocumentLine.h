@@ -1,0 +1,12 @@
+#pragma once
+
+#include "calculators/StateValues.h"
+
+// A document stores the calculators' values one per line in the order of StateValues(), so the
+// number of a value line is its place in that table.
+using DocumentLine = StateValue;
+inline constexpr int DocumentValueLineCount = StateValueCount;
+
+inline std::array<DocumentLine, DocumentValueLineCount> DocumentLines(CalculatorState& state) {
+    return StateValues(state);
+}

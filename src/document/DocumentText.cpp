@@ -1,0 +1,314 @@
+#include "document/DocumentText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "calculators/ls/LsCalculations.h"
+#include "calculators/mq/MqCalculations.h"
+#include "core/ConversionError.h"
+#include "core/MaskedValue.h"
+#include "core/MathError.h"
+#include "core/NumberText.h"
+#include "core/PictureMask.h"
+#include "document/DocumentError.h"
+#include "document/DocumentLine.h"
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool AllBlank(std::string_view text) {
+    for (char c : text) {
+        if (!IsBlank(c))
+            return false;
+    }
+    return true;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The line as a message may quote it: printable ASCII only, and not too long.
+std::string Quoted(std::string_view line) {
+    constexpr size_t Longest = 40;
+    std::string shown;
+    for (char c : line.substr(0, Longest)) {
+        auto u = static_cast<unsigned char>(c);
+        shown += u < 0x20 || u >= 0x7f ? '?' : c;
+    }
+    if (line.size() > Longest)
+        shown += "...";
+    return "(\"" + shown + "\")";
+}
+
+[[noreturn]] void Fail(int number, std::string_view line, const char* what) {
+    throw DocumentError("line " + std::to_string(number) + " " + Quoted(line) + " " + what, number);
+}
+
+double RealOf(int number, std::string_view line) {
+    if (AllBlank(line))
+        throw DocumentError("line " + std::to_string(number) + " is empty; it must hold a number", number);
+    try {
+        return ParseDecimal(line);
+    } catch (const ConversionError&) {
+        Fail(number, line, "is not a number");
+    }
+}
+
+int IntegerOf(int number, std::string_view line) {
+    if (AllBlank(line))
+        throw DocumentError("line " + std::to_string(number) + " is empty; it must hold a whole number",
+                            number);
+    try {
+        return ParseInteger(line);
+    } catch (const ConversionError&) {
+        Fail(number, line, "is not a whole number");
+    }
+}
+
+int CountOf(int number, std::string_view line) {
+    int value = IntegerOf(number, line);
+    if (value < CountMin || value > CountMax)
+        Fail(number, line, "is outside -32768 to 32767");
+    return value;
+}
+
+void ReadValueLine(const DocumentLine& target, int number, std::string_view line) {
+    using Form = DocumentLine::Form;
+    switch (target.form) {
+        case Form::Real: {
+            double value = RealOf(number, line);
+            if (target.field) {
+                // A field refuses what it cannot hold (a count out of range, an amount beyond 1e300).
+                bool kept = false;
+                try {
+                    kept = target.field->set(value);
+                } catch (const MathError&) {
+                }
+                if (!kept)
+                    Fail(number, line, "is too large");
+            } else {
+                *target.real = value;
+            }
+            break;
+        }
+        case Form::Integer: {
+            int value = CountOf(number, line);
+            if (target.field)
+                target.field->set(value);
+            else
+                *target.integer = value;
+            break;
+        }
+        case Form::Text:
+            *target.text = std::string(line);
+            break;
+        case Form::Selection: {
+            int item = IntegerOf(number, line);
+            // Below 0 selects nothing; past the last item selects the last.
+            *target.integer = item < 0 ? -1 : item > 3 ? 3 : item;
+            break;
+        }
+    }
+}
+
+std::string ValueText(const DocumentLine& line) {
+    using Form = DocumentLine::Form;
+    switch (line.form) {
+        case Form::Real:
+            return GeneralText(line.field ? line.field->value() : *line.real);
+        case Form::Integer:
+            return std::to_string(line.field ? line.field->toInt() : *line.integer);
+        case Form::Text:
+            return *line.text;
+        case Form::Selection:
+            return std::to_string(*line.integer);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitDocumentLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string WriteScheduleText(const AmortSheet& sheet) {
+    std::string text;
+    for (const std::vector<std::string>& row : sheet.grdAmortization) {
+        bool blank = true;
+        for (const std::string& cell : row)
+            blank = blank && AllBlank(cell);
+        if (blank)
+            continue;
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += ' ';
+            text += row[i];
+        }
+        text += LineEnd;
+    }
+    return text;
+}
+
+std::string DocumentText(const CalculatorState& state) {
+    // The table binds to mutable values; writing only reads them.
+    const auto lines = DocumentLines(const_cast<CalculatorState&>(state));
+    std::string text;
+    for (const DocumentLine& line : lines) {
+        text += ValueText(line);
+        text += LineEnd;
+    }
+    return text + WriteScheduleText(state.amort);
+}
+
+std::string WriteDocument(CalculatorState& state) {
+    CreatePrepaymentList(state.amort);
+    return DocumentText(state);
+}
+
+std::vector<std::string> ReadScheduleRow(std::string_view line) {
+    std::string_view rest = line;
+    // A word runs up to and including the next blank; without a blank there is no word.
+    auto word = [&rest]() -> std::string {
+        size_t blank = rest.find(' ');
+        if (blank == std::string_view::npos)
+            return {};
+        std::string_view w = TrimRight(rest.substr(0, blank + 1));
+        rest.remove_prefix(blank + 1);
+        return std::string(w);
+    };
+    std::vector<std::string> cells(8);
+    cells[0] = word();
+    std::string month = word();
+    cells[1] = month + " " + word();
+    for (size_t i = 2; i < 7; ++i)
+        cells[i] = word();
+    cells[7] = std::string(TrimRight(rest));
+    return cells;
+}
+
+std::vector<std::vector<std::string>> ReadScheduleRows(const std::vector<std::string_view>& lines,
+                                                       int firstLineNumber, std::vector<int>* lineNumbers) {
+    std::vector<std::vector<std::string>> rows;
+    int number = firstLineNumber;
+    for (std::string_view line : lines) {
+        if (!AllBlank(line)) {
+            if (rows.size() == MaxScheduleRows)
+                throw DocumentError("line " + std::to_string(number) + ": the schedule has more than " +
+                                        std::to_string(MaxScheduleRows) + " rows",
+                                    number);
+            rows.push_back(ReadScheduleRow(line));
+            if (lineNumbers)
+                lineNumbers->push_back(number);
+        }
+        ++number;
+    }
+    return rows;
+}
+
+void ReadDocument(CalculatorState& state, std::string_view text) {
+    const std::vector<std::string_view> lines = SplitDocumentLines(text);
+    if (lines.empty())
+        throw DocumentError("the document is empty", 1);
+    // Everything happens on a copy that replaces the state only when all of it succeeded.
+    CalculatorState next = state;
+    const auto targets = DocumentLines(next);
+    const int selected = next.ls.rgCalculate;
+    for (int i = 0; i < DocumentValueLineCount; ++i) {
+        const int number = i + 1;
+        const DocumentLine& target = targets[static_cast<size_t>(i)];
+        if (static_cast<size_t>(i) < lines.size()) {
+            ReadValueLine(target, number, lines[static_cast<size_t>(i)]);
+        } else if (target.form == DocumentLine::Form::Text) {
+            *target.text = std::string();
+        } else {
+            throw DocumentError("line " + std::to_string(number) +
+                                    " is missing: the document ends after line " +
+                                    std::to_string(lines.size()),
+                                number);
+        }
+    }
+
+    std::vector<std::string_view> scheduleLines;
+    if (lines.size() > DocumentValueLineCount)
+        scheduleLines.assign(lines.begin() + DocumentValueLineCount, lines.end());
+    std::vector<int> rowLines;
+    AmortSheet& amort = next.amort;
+    amort.grdAmortization = ReadScheduleRows(scheduleLines, DocumentValueLineCount + 1, &rowLines);
+    // What later steps read from the rows must convert: the prepayments a refresh applies again...
+    for (size_t k = 0; k < amort.grdAmortization.size(); ++k) {
+        const std::vector<std::string>& row = amort.grdAmortization[k];
+        try {
+            ReadPrepaymentList(row[0] + " " + row[6]);
+        } catch (const ConversionError&) {
+            const int number = rowLines[k];
+            Fail(number, lines[static_cast<size_t>(number - 1)], "is not a row of the amortization schedule");
+        }
+    }
+    // ...and the months and amounts the annual view sums.
+    try {
+        FillGrdAnnualAmortization(amort);
+    } catch (const std::exception& e) {
+        throw DocumentError("the amortization schedule in lines " + std::to_string(rowLines.front()) +
+                                " to " + std::to_string(rowLines.back()) + " cannot be summed by year (" +
+                                e.what() + ")",
+                            rowLines.front());
+    }
+    CreatePrepaymentList(amort);
+    LockAll(next.ecc);
+
+    // A new selection of the loan spread calculation acts as the user's click. When its table
+    // cannot be filled it keeps its clean layout, and the page's next fill reports the error.
+    const int item = next.ls.rgCalculate;
+    next.ls.rgCalculate = selected;
+    try {
+        SelectLoanSpreadCalculation(next.ls, item);
+    } catch (const MathError&) {
+    } catch (const ConversionError&) {
+    }
+    next.ls.rgCalculate = item;
+
+    state = next;
+}
+
+void RecalculateAfterReading(CalculatorState& state, CalcId current) {
+    // No document holds the qualifier's two ratios: computed from the loaded values as the page
+    // computes them. Without terms no scenario can fail, and the ratios do not depend on them.
+    MqSheet mq = state.mq;
+    PreferredValues prefs = state.prefs;
+    mq.edtMQTerm1 = 0;
+    mq.edtMQTerm2 = 0;
+    mq.edtMQTerm3 = 0;
+    CalcMQ(mq, prefs);
+    state.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
+    state.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
+    // Nor the months the refinancing label names.
+    state.rc.sellMonths = std::min(state.rc.edtMonthsUntilSell.toInt(), state.rc.edtNewTerm.toInt());
+    if (current == CalcId::LS)
+        ChooseLoanSpreadCalculator(state.ls);
+}

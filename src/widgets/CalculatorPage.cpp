@@ -1,0 +1,38 @@
+#include "widgets/CalculatorPage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+void SetHint(QWidget* widget, const QString& hint) {
+    int bar = hint.indexOf('|');
+    widget->setToolTip(bar < 0 ? hint : hint.left(bar));
+    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+CalculatorPage::CalculatorPage(CalcId id, PageHost& host, QWidget* parent)
+    : QWidget(parent), id_(id), host_(host), binder_(this) {
+    setObjectName(InfoOf(id).pageName);
+    binder_.setAfterChange([this] { refreshControls(); });
+}
+
+void CalculatorPage::refresh() {
+    binder_.refresh();
+    refreshControls();
+}
+
+MaskedEdit* CalculatorPage::makeField(MaskedValue& value, FieldBinder::Handler onLeft,
+                                      MaskedEdit::Look look) {
+    auto* edit = new MaskedEdit(value.mask(), this);
+    edit->setLook(look);
+    return binder_.bind(edit, value, std::move(onLeft));
+}
+
+MaskedEdit* CalculatorPage::addField(QGridLayout* grid, int row, int column, const QString& label,
+                                     MaskedValue& value, FieldBinder::Handler onLeft, MaskedEdit::Look look) {
+    auto* caption = new QLabel(label, this);
+    MaskedEdit* edit = makeField(value, std::move(onLeft), look);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(edit, row, column + 1);
+    return edit;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "core/MaskedValue.h"
+#include "widgets/MaskedEdit.h"
+
+// Connects masked entry fields to the sheet values they show. Leaving a field writes its text
+// into the value, runs the field's handler (guarded) and then refreshes every bound field from
+// the sheet, so the page always shows what the sheet holds.
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+
+    explicit FieldBinder(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Binds an edit to a value; the edit takes the value's name as objectName.
+    MaskedEdit* bind(MaskedEdit* edit, MaskedValue& value, Handler onLeft = {});
+    // Runs after every handler, successful or not (the page refreshes its other controls here).
+    void setAfterChange(Handler afterChange) { afterChange_ = std::move(afterChange); }
+
+    // Shows every bound value in its edit.
+    void refresh();
+    MaskedEdit* editOf(const MaskedValue& value) const;
+
+    // True while a handler runs: a message box opened by a handler sets off no further "left".
+    static bool busy();
+
+private:
+    struct Binding {
+        MaskedEdit* edit;
+        MaskedValue* value;
+    };
+    void fieldLeft(const Binding& binding, const Handler& onLeft);
+
+    std::vector<Binding> bindings_;
+    Handler afterChange_;
+};

@@ -1,0 +1,156 @@
+#include <QTest>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/bw/BwCalculations.h"
+
+// The biweekly payments calculator on its sheet: worked loans, zero rates and terms, and the
+// silent reset after a floating-point error.
+class TestBw : public QObject {
+    Q_OBJECT
+private slots:
+    void calculates_data();
+    void calculates();
+    void mathErrorResetsSilently_data();
+    void mathErrorResetsSilently();
+    void resetLoadsTheValueSetItNames_data();
+    void resetLoadsTheValueSetItNames();
+};
+
+namespace {
+
+QString T(const MaskedValue& v) {
+    return QString::fromStdString(v.text());
+}
+
+// Every field of the page in its order on screen, as it shows.
+QStringList Shown(const BwSheet& s) {
+    return {T(s.edtMortgageAmount),       T(s.edtMortgageInterest),      T(s.edtMortgagePeriods),
+            T(s.edtMortgagePayments),     T(s.edtMortgageTotalPaid),     T(s.edtMortgageCostOfLoan),
+            T(s.edtMortgageHalfPayments), T(s.edtMortgageHalfTotalPaid), T(s.edtMortgageHalfCostOfLoan),
+            T(s.edtTimeSavedMonths),      T(s.edtTimeSavedYears),        T(s.edtInterestSaved)};
+}
+
+const QStringList SampleTexts = {"$100,000.00", "8.7500%",     "360",     "$786.70",
+                                 "$283,212.00", "$183,212.00", "$393.35", "$226,540.72",
+                                 "$126,540.72", "94.19",       "7.85",    "$56,671.28"};
+const QStringList ZeroTexts = {"$0.00", "0.0000%", "0",     "$0.00", "$0.00", "$0.00",
+                               "$0.00", "$0.00",   "$0.00", "0.00",  "0.00",  "$0.00"};
+
+void Enter(BwSheet& s, double amount, double rate, double term) {
+    s.edtMortgageAmount = amount;
+    s.edtMortgageInterest = rate;
+    s.edtMortgagePeriods = term;
+}
+
+}  // namespace
+
+void TestBw::calculates_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("term");
+    QTest::addColumn<QStringList>("expected");
+
+    // The sample case: its results are the sample values of the page.
+    QTest::newRow("sample loan recomputes the sample values") << 100000.0 << 8.75 << 360.0 << SampleTexts;
+    // 786.71 halves to 393.355: the field shows 393.36 while the totals use the exact half.
+    QTest::newRow("odd-cent payment keeps the half cent")
+        << 100001.0 << 8.75 << 360.0
+        << QStringList{"$100,001.00", "8.7500%",     "360",         "$786.71", "$283,215.60", "$183,214.60",
+                       "$393.36",     "$226,541.72", "$126,540.72", "94.19",   "7.85",        "$56,673.88"};
+    // Years from the months as shown: 22.28 / 12 = 1.8567.
+    QTest::newRow("fifteen-year loan")
+        << 250000.0 << 6.5 << 180.0
+        << QStringList{"$250,000.00", "6.5000%",     "180",         "$2,177.77", "$391,998.60", "$141,998.60",
+                       "$1,088.89",   "$372,110.76", "$122,110.76", "22.28",     "1.86",        "$19,887.84"};
+    QTest::newRow("zero rate divides the loan")
+        << 120000.0 << 0.0 << 360.0
+        << QStringList{"$120,000.00", "0.0000%",     "360",   "$333.33", "$120,000.00", "$0.00",
+                       "$166.67",     "$120,000.00", "$0.00", "0.00",    "0.00",        "$0.00"};
+    QTest::newRow("negative rate counts as zero")
+        << 120000.0 << -3.0 << 360.0
+        << QStringList{"$120,000.00", "0.0000%",     "360",   "$333.33", "$120,000.00", "$0.00",
+                       "$166.67",     "$120,000.00", "$0.00", "0.00",    "0.00",        "$0.00"};
+    QTest::newRow("zero rate and zero term")
+        << 120000.0 << 0.0 << 0.0
+        << QStringList{"$120,000.00", "0.0000%",     "0",     "$0.00", "$120,000.00", "$0.00",
+                       "$0.00",       "$120,000.00", "$0.00", "0.00",  "0.00",        "$0.00"};
+    QTest::newRow("zero rate and negative term pays nothing")
+        << 120000.0 << 0.0 << -360.0
+        << QStringList{"$120,000.00", "0.0000%",     "-360",  "$0.00", "$120,000.00", "$0.00",
+                       "$0.00",       "$120,000.00", "$0.00", "0.00",  "0.00",        "$0.00"};
+    // No payments: both interest fields show minus the loan, nothing is saved.
+    QTest::newRow("zero term with a rate")
+        << 100000.0 << 8.75 << 0.0
+        << QStringList{"$100,000.00", "8.7500%",      "0",    "$0.00", "$0.00", "-$100,000.00", "$0.00",
+                       "$0.00",       "-$100,000.00", "0.00", "0.00",  "$0.00"};
+    QTest::newRow("negative term with a rate saves no time")
+        << 100000.0 << 8.75 << -12.0
+        << QStringList{"$100,000.00", "8.7500%", "-12",          "$0.00", "$0.00", "-$100,000.00",
+                       "$0.00",       "$0.00",   "-$100,000.00", "0.00",  "0.00",  "$0.00"};
+    // Nothing to repay: no time saved (not the whole term).
+    QTest::newRow("zero loan saves no time")
+        << 0.0 << 8.75 << 360.0 << QStringList{"$0.00", "8.7500%", "360",   "$0.00", "$0.00", "$0.00",
+                                               "$0.00", "$0.00",   "$0.00", "0.00",  "0.00",  "$0.00"};
+}
+
+void TestBw::calculates() {
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(double, term);
+    QFETCH(QStringList, expected);
+    CalculatorState state;
+    LoadBwValues(state.bw, false, state.date);
+    Enter(state.bw, amount, rate, term);
+    QVERIFY(CalcBW(state));
+    QCOMPARE(Shown(state.bw), expected);
+    // A second run (leaving a result field) changes nothing.
+    QVERIFY(CalcBW(state));
+    QCOMPARE(Shown(state.bw), expected);
+}
+
+void TestBw::mathErrorResetsSilently_data() {
+    QTest::addColumn<int>("valueSet");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QStringList>("expected");
+    // Three cents at 500 %: the rounded payment of one cent does not cover the biweekly
+    // interest, so the logarithm has no value.
+    QTest::newRow("to samples") << 1 << 0.03 << 500.0 << SampleTexts;
+    QTest::newRow("to zeros") << 0 << 0.03 << 500.0 << ZeroTexts;
+    QTest::newRow("any other set means samples") << 7 << 0.03 << 999.9999 << SampleTexts;
+}
+
+void TestBw::mathErrorResetsSilently() {
+    QFETCH(int, valueSet);
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(QStringList, expected);
+    CalculatorState state;
+    state.prefs.DefaultValueSet = valueSet;
+    Enter(state.bw, amount, rate, 360);
+    state.bw.edtInterestSaved = 12.34;
+    QVERIFY(!CalcBW(state));
+    QCOMPARE(Shown(state.bw), expected);
+    QCOMPARE(state.prefs.DefaultValueSet, valueSet);
+}
+
+void TestBw::resetLoadsTheValueSetItNames_data() {
+    QTest::addColumn<int>("valueSet");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("samples") << 1 << SampleTexts;
+    QTest::newRow("zeros") << 0 << ZeroTexts;
+}
+
+void TestBw::resetLoadsTheValueSetItNames() {
+    QFETCH(int, valueSet);
+    QFETCH(QStringList, expected);
+    CalculatorState state;
+    state.prefs.DefaultValueSet = valueSet;
+    Enter(state.bw, 5, 5, 5);
+    QVERIFY(CalcBW(state));
+    ResetBW(state);
+    QCOMPARE(Shown(state.bw), expected);
+}
+
+QTEST_APPLESS_MAIN(TestBw)
+#include "tst_bwcalculations.moc"

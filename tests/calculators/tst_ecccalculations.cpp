@@ -1,0 +1,366 @@
+#include <QTest>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "core/MathError.h"
+
+// The closing-cost rules on the sheet: the PMI table, the affordability estimate, every lock
+// state, the line items and the reset.
+class TestEcc : public QObject {
+    Q_OBJECT
+private slots:
+    void pmiPremium_data();
+    void pmiPremium();
+    void affordability_data();
+    void affordability();
+    void lockStates_data();
+    void lockStates();
+    void fullDownPaymentIsAMathError_data();
+    void fullDownPaymentIsAMathError();
+    void lineItemsAndCashToClose();
+    void countsAndZeroCostsGiveZeroRows();
+    void negativeCashToCloseIsShown();
+    void lockButtonsKeepPriceAndLoanApart();
+    void panelsTotalTheirLineItems();
+    void resetRelocksLoadsAndRecalculates_data();
+    void resetRelocksLoadsAndRecalculates();
+};
+
+namespace {
+
+QString T(const MaskedValue& v) {
+    return QString::fromStdString(v.text());
+}
+
+struct Inputs {
+    double income = 4000, debt = 450, housing = 28, debtRatio = 36, rate = 7;
+    int years = 30;
+    double downPercent = 20, tax = 1800, insurance = 360, fee = 0;
+};
+
+void Fill(EccSheet& s, const Inputs& in) {
+    s.edtECCIncome = in.income;
+    s.edtECCDebt = in.debt;
+    s.edtEccHousingRatio = in.housing;
+    s.edtEccDebtRatio = in.debtRatio;
+    s.edtEccInterest = in.rate;
+    s.edtEccTerm = in.years;
+    s.edtEccDownPaymentPercent = in.downPercent;
+    s.edtECCTax = in.tax;
+    s.edtECCInsurance = in.insurance;
+    s.edtECCAssociationFee = in.fee;
+}
+
+enum class Locks { Price, PriceAndDown, Down, DownAndLoan, Loan, PriceAndLoan };
+
+void Unlock(EccSheet& s, Locks locks) {
+    s.PurchasePriceLocked =
+        !(locks == Locks::Price || locks == Locks::PriceAndDown || locks == Locks::PriceAndLoan);
+    s.DownPaymentLocked =
+        !(locks == Locks::PriceAndDown || locks == Locks::Down || locks == Locks::DownAndLoan);
+    s.LoanAmountLocked =
+        !(locks == Locks::DownAndLoan || locks == Locks::Loan || locks == Locks::PriceAndLoan);
+}
+
+}  // namespace
+
+void TestEcc::pmiPremium_data() {
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("ltv");
+    QTest::addColumn<double>("premium");
+    // A table of distinct rates, so a wrong column or band shows.
+    QTest::newRow("30 years, 80 exactly has no PMI") << 30 << 80.0 << 0.0;
+    QTest::newRow("30 years, just over 80") << 30 << 80.0001 << 0.11;
+    QTest::newRow("30 years, 85 belongs to 80-85") << 30 << 85.0 << 0.11;
+    QTest::newRow("30 years, just over 85") << 30 << 85.0001 << 0.12;
+    QTest::newRow("30 years, 90") << 30 << 90.0 << 0.12;
+    QTest::newRow("30 years, 95 uses 90-95") << 30 << 95.0 << 0.13;
+    QTest::newRow("30 years, 97") << 30 << 97.0 << 0.14;
+    QTest::newRow("30 years, above 97 has no PMI") << 30 << 97.0001 << 0.0;
+    QTest::newRow("16 years uses the 30-year column") << 16 << 85.0 << 0.11;
+    QTest::newRow("15 years uses the 15-year column") << 15 << 85.0 << 0.21;
+    QTest::newRow("15 years, 90") << 15 << 90.0 << 0.22;
+    QTest::newRow("15 years, 95") << 15 << 95.0 << 0.23;
+    QTest::newRow("15 years, 97") << 15 << 97.0 << 0.24;
+    QTest::newRow("15 years, 100 has no PMI") << 15 << 100.0 << 0.0;
+    QTest::newRow("0 years uses the 15-year column") << 0 << 96.0 << 0.24;
+}
+
+void TestEcc::pmiPremium() {
+    QFETCH(int, years);
+    QFETCH(double, ltv);
+    QFETCH(double, premium);
+    PreferredValues prefs;
+    prefs.PmiPremiums = {0.11, 0.12, 0.13, 0.14, 0.21, 0.22, 0.23, 0.24};
+    QCOMPARE(DeterminePMIPremium(prefs, years, ltv), premium);
+}
+
+void TestEcc::affordability_data() {
+    QTest::addColumn<double>("debt");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<QStringList>("expected");  // price, down, loan, P&I, PMI, total, ratios
+    QTest::newRow("20 % down: loan divided by 1 - f, no PMI")
+        << 450.0 << 7.0 << 30 << 20.0
+        << QStringList{"$152,000.00", "$30,400.00", "$121,600.00", "$809.01", "$0.00", "$989.01", "25", "36"};
+    QTest::newRow("10 % down: PMI of the 85-90 band")
+        << 450.0 << 7.0 << 30 << 10.0 << QStringList{"$126,000.00", "$12,600.00", "$113,400.00", "$754.45",
+                                                     "$49.14",      "$983.59",    "25",          "36"};
+    QTest::newRow("no down payment: the price is the loan, no PMI above 97")
+        << 450.0 << 7.0 << 30 << 0.0
+        << QStringList{"$122,000.00", "$0.00", "$122,000.00", "$811.67", "$0.00", "$991.67", "25", "36"};
+    QTest::newRow("zero rate: straight line, a half thousand rounds to even")
+        << 450.0 << 0.0 << 30 << 20.0
+        << QStringList{"$364,000.00", "$72,800.00", "$291,200.00", "$808.89", "$0.00", "$988.89", "25", "36"};
+    QTest::newRow("debts above the allowance: no loan")
+        << 2000.0 << 7.0 << 30 << 20.0
+        << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$180.00", "5", "55"};
+    QTest::newRow("term 0: no loan and no payment")
+        << 450.0 << 7.0 << 0 << 20.0
+        << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$180.00", "5", "16"};
+}
+
+void TestEcc::affordability() {
+    QFETCH(double, debt);
+    QFETCH(double, rate);
+    QFETCH(int, years);
+    QFETCH(double, downPercent);
+    QFETCH(QStringList, expected);
+    EccSheet s;
+    PreferredValues prefs;
+    Inputs in;
+    in.debt = debt;
+    in.rate = rate;
+    in.years = years;
+    in.downPercent = downPercent;
+    Fill(s, in);
+    CalcECC(s, prefs);
+    QStringList got{T(s.edtEccCPurchasePrice), T(s.edtEccCDownPayment), T(s.edtEccCLoanAmount),
+                    T(s.edtEccCPandI),         T(s.edtEccCpmi),         T(s.edtEccCMonthlyPayment),
+                    T(s.edtEccCHousingRatio),  T(s.edtEccCDebtRatio)};
+    QCOMPARE(got, expected);
+    QCOMPARE(T(s.edtEccCMonthlyTax), QString("$150.00"));
+    QCOMPARE(T(s.edtEccCMonthlyInsurance), QString("$30.00"));
+    QCOMPARE(T(s.edtClosingPMI), T(s.edtEccCpmi));
+}
+
+void TestEcc::lockStates_data() {
+    QTest::addColumn<int>("locks");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<double>("loan");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QStringList>("expected");  // price, down, loan, percent, PMI rate, P&I
+    auto row = [](const char* name, Locks locks, double price, double down, double loan, double percent,
+                  QStringList expected) {
+        QTest::newRow(name) << int(locks) << price << down << loan << percent << expected;
+    };
+    row("typed price: down payment from the percent", Locks::Price, 200000, 0, 0, 10,
+        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.0052%", "$1,197.54"});
+    row("typed price and down payment: the percent follows", Locks::PriceAndDown, 200000, 30000, 0, 10,
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+    row("typed down payment keeps the price the field holds", Locks::Down, 200000, 30000, 0, 10,
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+    row("a dollar more down crosses into the 80-85 band", Locks::PriceAndDown, 100000, 15000, 0, 10,
+        {"$100,000.00", "$15,000.00", "$85,000.00", "15.0000%", "0.0032%", "$565.51"});
+    row("a dollar less down stays in the 85-90 band", Locks::PriceAndDown, 100000, 14999, 0, 10,
+        {"$100,000.00", "$14,999.00", "$85,001.00", "14.9990%", "0.0052%", "$565.51"});
+    row("typed down payment with a zero price: percent 0", Locks::Down, 0, 5000, 0, 10,
+        {"$0.00", "$5,000.00", "-$5,000.00", "0.0000%", "0.0000%", "-$33.27"});
+    row("typed down payment and loan: the price is their sum", Locks::DownAndLoan, 0, 30000, 170000, 10,
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+    row("typed loan: price is loan / (1 - f)", Locks::Loan, 0, 0, 180000, 10,
+        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.0052%", "$1,197.54"});
+    row("typed loan without down payment: the price is the loan", Locks::Loan, 0, 0, 180000, 0,
+        {"$180,000.00", "$0.00", "$180,000.00", "0.0000%", "0.0000%", "$1,197.54"});
+}
+
+void TestEcc::lockStates() {
+    QFETCH(int, locks);
+    QFETCH(double, price);
+    QFETCH(double, down);
+    QFETCH(double, loan);
+    QFETCH(double, percent);
+    QFETCH(QStringList, expected);
+    EccSheet s;
+    PreferredValues prefs;
+    Inputs in;
+    in.downPercent = percent;
+    Fill(s, in);
+    Unlock(s, Locks(locks));
+    s.edtEccCPurchasePrice = price;
+    s.edtEccCDownPayment = down;
+    s.edtEccCLoanAmount = loan;
+    CalcECC(s, prefs);
+    QStringList got{T(s.edtEccCPurchasePrice),     T(s.edtEccCDownPayment), T(s.edtEccCLoanAmount),
+                    T(s.edtEccDownPaymentPercent), T(s.edtPMIPercent),      T(s.edtEccCPandI)};
+    QCOMPARE(got, expected);
+    double pmi = s.edtPMIPercent * s.edtEccCLoanAmount / 12;
+    QCOMPARE(T(s.edtEccCpmi), T(MaskedValue("pmi", PictureMask::Money17) = pmi));
+}
+
+void TestEcc::fullDownPaymentIsAMathError_data() {
+    QTest::addColumn<int>("locks");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("all computed, 100 %") << -1 << 100.0;
+    QTest::newRow("all computed, 120 %") << -1 << 120.0;
+    QTest::newRow("typed loan, 100 %") << int(Locks::Loan) << 100.0;
+    QTest::newRow("typed loan, 150 %") << int(Locks::Loan) << 150.0;
+}
+
+void TestEcc::fullDownPaymentIsAMathError() {
+    QFETCH(int, locks);
+    QFETCH(double, percent);
+    EccSheet s;
+    PreferredValues prefs;
+    Inputs in;
+    in.downPercent = percent;
+    Fill(s, in);
+    if (locks >= 0)
+        Unlock(s, Locks(locks));
+    s.edtEccCLoanAmount = 100000;
+    QVERIFY_THROWS_EXCEPTION(MathError, CalcECC(s, prefs));
+}
+
+void TestEcc::lineItemsAndCashToClose() {
+    EccSheet s;
+    PreferredValues prefs;
+    Fill(s, Inputs{});
+    s.edtEccOriginationPoints = 1;
+    s.edtEccDiscountPoints = 0.5;
+    ShowClosingCosts(s, ClosingCostDefaults{});
+    OpenEscrowPanel(s, EscrowCounts{});
+    s.edtPMIIMonths = 2;
+    CalcECC(s, prefs);
+    QCOMPARE(T(s.edtOriginationFee), QString("$1,216.00"));
+    QCOMPARE(T(s.edtLOF), QString("$608.00"));
+    // 608 + 1216 + 42 + 300 + 85 + 0 + 75 + 100 + 200 + 50 + 300 + one month of PMI (0)
+    QCOMPARE(T(s.edtEccCClosingCosts), QString("$2,976.00"));
+    QCOMPARE(T(s.edtII), QString("$349.81"));  // 7 % of 121,600 over 365 days, 15 days
+    QCOMPARE(T(s.edtPTI), QString("$450.00"));
+    QCOMPARE(T(s.edtHOIP), QString("$360.00"));
+    QCOMPARE(T(s.edtHOII), QString("$60.00"));
+    QCOMPARE(T(s.edtPMII), QString("$0.00"));
+    QCOMPARE(T(s.edtEccCEscrows), QString("$1,219.81"));
+    QCOMPARE(T(s.edtEccCCashRequiredToClose), QString("$34,595.81"));
+
+    // With PMI, one month goes into the closing costs and two into the reserves.
+    s.edtEccDownPaymentPercent = 10;
+    CalcECC(s, prefs);
+    QCOMPARE(T(s.edtEccCpmi), QString("$49.14"));
+    QCOMPARE(T(s.edtPMII), QString("$98.28"));
+    QCOMPARE(T(s.edtPMIPercent), QString("0.0052%"));
+    QCOMPARE(T(s.edtEccCClosingCosts), QString("$2,902.14"));  // 1134 + 567 + 1152 + 49.14
+}
+
+void TestEcc::countsAndZeroCostsGiveZeroRows() {
+    EccSheet s;
+    PreferredValues prefs;
+    Fill(s, Inputs{});
+    OpenEscrowPanel(s, EscrowCounts{0, 3, 12, 0});
+    CalcECC(s, prefs);
+    QCOMPARE(T(s.edtII), QString("$0.00"));
+    QCOMPARE(T(s.edtHOII), QString("$0.00"));
+    QCOMPARE(T(s.edtHOIP), QString("$360.00"));
+    s.edtECCTax = 0;
+    s.edtECCInsurance = 0;
+    CalcECC(s, prefs);
+    QCOMPARE(T(s.edtPTI), QString("$0.00"));
+    QCOMPARE(T(s.edtHOIP), QString("$0.00"));
+}
+
+void TestEcc::negativeCashToCloseIsShown() {
+    EccSheet s;
+    PreferredValues prefs;
+    Fill(s, Inputs{});
+    ShowClosingCosts(s, ClosingCostDefaults{});
+    OpenEscrowPanel(s, EscrowCounts{});
+    s.edtSellerPaid = 90000;
+    CalcECC(s, prefs);
+    // 30,400 + 1,152 + 1,219.81 - 90,000
+    QCOMPARE(T(s.edtEccCCashRequiredToClose), QString("-$57,228.19"));
+}
+
+void TestEcc::lockButtonsKeepPriceAndLoanApart() {
+    EccSheet s;
+    QVERIFY(AllLocked(s));
+    UnlockLoanAmount(s);
+    QVERIFY(!s.LoanAmountLocked);
+    UnlockPurchasePrice(s);
+    QVERIFY(!s.PurchasePriceLocked);
+    QVERIFY(s.LoanAmountLocked);
+    UnlockLoanAmount(s);
+    QVERIFY(s.PurchasePriceLocked);
+    UnlockDownPayment(s);
+    QVERIFY(!AllLocked(s));
+    LockLoanAmount(s);
+    QVERIFY(!AllLocked(s));
+    LockDownPayment(s);
+    QVERIFY(AllLocked(s));
+    UnlockPurchasePrice(s);
+    UnlockDownPayment(s);
+    LockAll(s);
+    QVERIFY(AllLocked(s));
+}
+
+void TestEcc::panelsTotalTheirLineItems() {
+    EccSheet s;
+    OpenClosingPanel(s);
+    QCOMPARE(s.openPanel, EccSheet::Panel::ClosingCosts);
+    ClosingCostDefaults costs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ShowClosingCosts(s, costs);
+    s.edtOriginationFee = 100;
+    s.edtLOF = 200;
+    s.edtEccCpmi = 0.5;
+    ClosingCostDefaults typed = TypedClosingCosts(s);
+    QCOMPARE(typed.TitleSearch, 6.0);
+    QCOMPARE(typed.SellerPaid, 10.0);
+    CloseClosingPanel(s);
+    QCOMPARE(s.openPanel, EccSheet::Panel::None);
+    QCOMPARE(T(s.edtEccCClosingCosts), QString("$345.50"));  // 1..9 + 100 + 200 + 0.50, seller-paid apart
+
+    OpenEscrowPanel(s, EscrowCounts{10, 4, 11, 3});
+    QCOMPARE(s.openPanel, EccSheet::Panel::Escrows);
+    QCOMPARE(T(s.edtHOIPMonths), QString("11"));
+    EscrowCounts counts = TypedEscrowCounts(s);
+    QCOMPARE(counts.InterimInterestDays, 10);
+    QCOMPARE(counts.HomeownersRenewalMonths, 3);
+    s.edtII = 1;
+    s.edtPMII = 2;
+    s.edtHOIP = 3;
+    s.edtHOII = 4;
+    s.edtPTI = 5.25;
+    CloseEscrowPanel(s);
+    QCOMPARE(s.openPanel, EccSheet::Panel::None);
+    QCOMPARE(T(s.edtEccCEscrows), QString("$15.25"));
+}
+
+void TestEcc::resetRelocksLoadsAndRecalculates_data() {
+    QTest::addColumn<int>("valueSet");
+    QTest::addColumn<QStringList>("expected");  // price, loan, P&I, total, escrows, cash, ratios
+    QTest::newRow("samples") << 1 << QStringList{"$177,000.00", "$141,600.00", "$942.07", "$1,122.07",
+                                                 "$1,277.34",   "$38,004.34",  "28",      "39"};
+    QTest::newRow("zero values") << 0 << QStringList{"$0.00", "$0.00", "$0.00", "$0.00",
+                                                     "$0.00", "$0.00", "0",     "0"};
+}
+
+void TestEcc::resetRelocksLoadsAndRecalculates() {
+    QFETCH(int, valueSet);
+    QFETCH(QStringList, expected);
+    CalculatorState state;
+    state.prefs.DefaultValueSet = valueSet;
+    UnlockLoanAmount(state.ecc);
+    UnlockDownPayment(state.ecc);
+    state.ecc.edtECCIncome = 123;
+    ResetECC(state);
+    const EccSheet& s = state.ecc;
+    QVERIFY(AllLocked(s));
+    QStringList got{T(s.edtEccCPurchasePrice),  T(s.edtEccCLoanAmount), T(s.edtEccCPandI),
+                    T(s.edtEccCMonthlyPayment), T(s.edtEccCEscrows),    T(s.edtEccCCashRequiredToClose),
+                    T(s.edtEccCHousingRatio),   T(s.edtEccCDebtRatio)};
+    QCOMPARE(got, expected);
+}
+
+QTEST_APPLESS_MAIN(TestEcc)
+#include "tst_ecccalculations.moc"

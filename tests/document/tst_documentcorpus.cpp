@@ -1,0 +1,68 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "calculators/CalculatorState.h"
+#include "document/DocumentError.h"
+#include "document/DocumentText.h"
+
+// Replays the fuzzer's committed seeds (and any findings added beside them) as an ordinary test:
+// each text reads and writes back stably, or is refused without changing anything.
+class TestDocumentCorpus : public QObject {
+    Q_OBJECT
+private slots:
+    void replay_data();
+    void replay();
+};
+
+namespace {
+
+QString CorpusFolder() {
+    return QFileInfo(QString(__FILE__)).absoluteDir().filePath("../../fuzz/corpus/readdocument");
+}
+
+}  // namespace
+
+void TestDocumentCorpus::replay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("failingLine");  // 0: the text reads; -1: either outcome
+    const QMap<QString, int> known = {
+        {"samples.qlm", 0},          {"lf-only.qlm", 0},
+        {"zero-no-schedule.qlm", 0}, {"blank-placeholder-row.qlm", 0},
+        {"bad-line-20.qlm", 20},     {"older-186-lines.qlm", 187},
+    };
+    const QStringList files = QDir(CorpusFolder()).entryList(QDir::Files, QDir::Name);
+    QVERIFY2(files.size() >= known.size(), qPrintable(CorpusFolder()));
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << QDir(CorpusFolder()).filePath(name) << known.value(name, -1);
+}
+
+void TestDocumentCorpus::replay() {
+    QFETCH(QString, file);
+    QFETCH(int, failingLine);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::string text = f.readAll().toStdString();
+
+    CalculatorState state;
+    state.date = StartDateOf(2024, 3);
+    const std::string before = DocumentText(state);
+    try {
+        ReadDocument(state, text);
+    } catch (const DocumentError& e) {
+        QVERIFY2(failingLine != 0, e.what());
+        if (failingLine > 0)
+            QCOMPARE(e.line(), failingLine);
+        QCOMPARE(DocumentText(state), before);
+        return;
+    }
+    QVERIFY2(failingLine <= 0, "the text was read");
+    const std::string written = WriteDocument(state);
+    CalculatorState again;
+    ReadDocument(again, written);
+    QCOMPARE(WriteDocument(again), written);
+}
+
+QTEST_APPLESS_MAIN(TestDocumentCorpus)
+#include "tst_documentcorpus.moc"
