@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/EventGuard.h"
+#include "widgets/EventGuard.h"
 
 namespace {
 
