@@ -50,17 +50,31 @@ int WholeYears(double years) {
     throw ConversionError("'" + shown + "' is not a valid integer value");
 }
 
-// The level payment at monthly rate i for the rate search: accurate near i = 0 (expm1, log1p)
-// and never trapping, so the search can probe the whole bracket.
-double ImpliedPayment(int n, double amount, double i) {
-    if (i == 0) {
-        return amount / n;
+// (1 + i)^-n and 1 - (1 + i)^-n for the rate search. Usually by squaring, a few multiplications
+// where exp and log would cost most of a step, with the rounding of 1 + i carried to first
+// order; near i = 0, where 1 - (1 + i)^-n would cancel, through expm1 and log1p.
+struct Discounting {
+    double discount;
+    double paidOff;
+};
+
+Discounting DiscountingOf(int n, double i) {
+    if (n * std::fabs(i) < 0.5) {
+        const double paidOff = -std::expm1(-n * std::log1p(i));
+        return {1 - paidOff, paidOff};
     }
-    if (i <= -1) {
-        return 0;
+    const double base = 1 + i;
+    const double lost = std::fabs(i) < 1 ? i - (base - 1) : 1 - (base - i);
+    double power = 1;
+    double square = base;
+    for (unsigned k = static_cast<unsigned>(n); k != 0; k >>= 1) {
+        if (k & 1) {
+            power *= square;
+        }
+        square *= square;
     }
-    const double paidOff = -std::expm1(-n * std::log1p(i));  // 1 - (1 + i)^-n
-    return amount * i / paidOff;
+    const double discount = 1 / (power * (1 + n * lost / base));
+    return {discount, 1 - discount};
 }
 
 }  // namespace
@@ -116,73 +130,70 @@ double CalcInterestRate(int n, double amount, double points, double payment) {
         return 0;
     }
 
-    // The implied payment rises strictly with the rate, from 0 near -100 % a month to above
-    // the payment at the rate payment / amount, so the one root lies in [lo, hi].
+    // The implied payment amount * i / (1 - (1 + i)^-n) rises strictly with the monthly rate i
+    // and is convex in it, from 0 near -100 % a month to above the payment at i = payment /
+    // amount, so the one root lies in [lo, hi].
     double lo = -1;
     double hi = 0;
+    double rate = 0;
     if (total > financed) {
         lo = 0;
         hi = Checked(payment / financed);
+        // The tangent at rate 0 meets the payment at or above the root, as does hi; Newton steps
+        // from the right of the root of a rising convex curve stay right of it.
+        rate = std::fmin(hi, 2 * (total / financed - 1) / (n + 1));
     }
-    auto f = [&](double i) { return ImpliedPayment(n, financed, i) - payment; };
 
-    // Brent's method: inverse quadratic and secant steps, bisection when they stall.
+    // Newton steps, each narrowing the bracket; bisection where a step would leave it.
     constexpr int kMaxSteps = 200;
+    constexpr double kRelativeTolerance = 64 * std::numeric_limits<double>::epsilon();
     constexpr double kRateTolerance = 1e-18;
-    double a = lo, b = hi, c = hi;
-    double fa = f(a), fb = f(b), fc = fb;
-    double d = b - a, e = d;
+    double previousStep = 0;
     for (int step = 0; step < kMaxSteps; ++step) {
-        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-            c = a;
-            fc = fa;
-            d = e = b - a;
+        double newtonStep;
+        bool above;
+        if (rate == 0) {
+            const double gap = financed / n - payment;
+            if (gap == 0) {
+                break;
+            }
+            above = gap > 0;
+            newtonStep = gap / (financed * (n + 1) / (2.0 * n));
+        } else {
+            // The implied payment less the payment, times 1 - v, and its slope's matching form.
+            const auto [v, paidOff] = DiscountingOf(n, rate);
+            const double gap = financed * rate - payment * paidOff;
+            if (gap == 0) {
+                break;
+            }
+            above = (gap > 0) == (paidOff > 0);
+            newtonStep = gap * (1 + rate) * paidOff / (financed * ((1 + rate) * paidOff - rate * n * v));
         }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
+        if (above) {
+            hi = rate;
+        } else {
+            lo = rate;
         }
-        const double tolerance = 2 * std::numeric_limits<double>::epsilon() * std::fabs(b) + kRateTolerance;
-        const double half = (c - b) / 2;
-        if (std::fabs(half) <= tolerance || fb == 0) {
+        double next = rate - newtonStep;
+        const bool newton = next > lo && next < hi;  // false for NaN too
+        if (!newton) {
+            next = lo + (hi - lo) / 2;
+        }
+        const double tolerance = kRelativeTolerance * std::fabs(next) + kRateTolerance;
+        bool done = std::fabs(next - rate) <= tolerance || hi - lo <= tolerance;
+        // Once the steps shrink quadratically, the error left after this one is about
+        // step^3 / previous^2: no need to evaluate once more to see it is within tolerance.
+        if (newton && std::fabs(newtonStep) < std::fabs(previousStep) / 4) {
+            const double s = std::fabs(newtonStep);
+            done = done || s * s * s <= tolerance * previousStep * previousStep;
+        }
+        previousStep = newton ? newtonStep : 0;
+        rate = next;
+        if (done) {
             break;
         }
-        if (std::fabs(e) >= tolerance && std::fabs(fa) > std::fabs(fb)) {
-            const double s = fb / fa;
-            double p, q;
-            if (a == c) {
-                p = 2 * half * s;
-                q = 1 - s;
-            } else {
-                const double qa = fa / fc, r = fb / fc;
-                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
-                q = (qa - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0) {
-                q = -q;
-            }
-            p = std::fabs(p);
-            if (2 * p < std::fmin(3 * half * q - std::fabs(tolerance * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = half;
-                e = d;
-            }
-        } else {
-            d = half;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tolerance ? d : (half > 0 ? tolerance : -tolerance);
-        fb = f(b);
     }
-    return Checked(b * 1200);
+    return Checked(rate * 1200);
 }
 
 double CalcPrincipalPaid(int n, double balance, double annualPercent, double payment) {
