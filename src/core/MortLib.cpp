@@ -219,6 +219,20 @@ bool TMortgage::SetPrepaymentsFrom(int first, double amount) {
     return SetPrepaymentRange(first, n_, amount);
 }
 
+bool TMortgage::SetPrepaymentsEveryYear(int first, int month, double amount) {
+    if (first < 1 || first > n_ || month < 1 || month > 12 || !IsDated() || !ValidPrepayment(amount)) {
+        return Refuse();
+    }
+    const std::int64_t cents = PrepaymentToCents(amount);
+    for (int k = first; k <= n_; ++k) {
+        if (rows_[static_cast<std::size_t>(k - 1)].Month == month) {
+            prepaymentCents_[static_cast<std::size_t>(k - 1)] = cents;
+        }
+    }
+    Amortize();
+    return true;
+}
+
 bool TMortgage::SetPrepayments(const std::vector<std::pair<int, double>>& prepayments) {
     bool allValid = true;
     bool changed = false;

@@ -55,6 +55,8 @@ public:
     bool SetPrepayment(int k, double amount);
     bool SetPrepaymentRange(int first, int last, double amount);
     bool SetPrepaymentsFrom(int first, double amount);
+    // The payments from `first` on that fall in calendar `month` (1 to 12): one a year.
+    bool SetPrepaymentsEveryYear(int first, int month, double amount);
     // Sets several prepayments at once and recomputes once; entries naming no payment or with a
     // negative amount are dropped with one message. Returns false when any entry was dropped.
     bool SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);

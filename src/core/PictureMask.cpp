@@ -4,12 +4,13 @@
 
 namespace {
 
-constexpr std::array<MaskSpec, 11> Specs = {{
+constexpr std::array<MaskSpec, 12> Specs = {{
     {"$#,###,###,###.##", ValueKind::Money, 17, 10, 2, true, false, true, true},
     {"$#,###,###.##", ValueKind::Money, 13, 7, 2, true, false, true, true},
     {"$###,###.##", ValueKind::Money, 11, 6, 2, true, false, true, true},
     {"$##,###.##", ValueKind::Money, 10, 5, 2, true, false, true, true},
     {"###.####%", ValueKind::Rate, 9, 3, 4, false, true, false, true},
+    {"###.###%", ValueKind::Rate, 8, 3, 3, false, true, false, true},
     {"#.####", ValueKind::Rate, 6, 1, 4, false, false, false, true},
     {"###.####", ValueKind::Points, 8, 3, 4, false, false, false, true},
     {"###,###.####", ValueKind::Points, 12, 6, 4, false, false, true, true},

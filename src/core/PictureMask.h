@@ -10,6 +10,7 @@ enum class PictureMask {
     Money11,     // "$###,###.##"
     Money10,     // "$##,###.##"
     Rate,        // "###.####%"
+    Rate3,       // "###.###%": a result shown to three decimals (annual percentage rate)
     Factor,      // "#.####"
     Points,      // "###.####"
     PointsWide,  // "###,###.####"

@@ -72,7 +72,7 @@ void VerifyZeroRowsAfter(const TMortgage& m, int payoff) {
     }
 }
 
-enum class Operation { Single, Range, From };
+enum class Operation { Single, Range, From, EveryYear };
 
 }  // namespace
 
@@ -85,6 +85,7 @@ private slots:
     void prepaymentsOnTheFirstTwelvePayments();
     void prepaymentOnEveryPayment();
     void prepaymentLargerThanTheBalance();
+    void prepaymentEveryYear();
     void halvesRoundUp_data();
     void halvesRoundUp();
     void rateIsTheFourDecimalPercent();
@@ -176,6 +177,32 @@ void TestMortLib::prepaymentLargerThanTheBalance() {
     QCOMPARE(payoff.Prepayment, std::round((owed - (m.Payment() - payoff.Interest)) * 100) / 100);
     QCOMPARE(payoff.TotalPrincipal, 100000.0);
     VerifyZeroRowsAfter(m, 10);
+}
+
+// 1,000 every December from the first payment on: one prepayment a year, the loan repaid in
+// February 2021 (payment 254) with 62,803.25 less interest than the 183,212.97 of the plain loan.
+void TestMortLib::prepaymentEveryYear() {
+    TMortgage m = SampleLoan();
+    QVERIFY(m.SetPrepaymentsEveryYear(1, 12, 1000));
+    for (const TPayment& row : m.Payments()) {
+        if (row.Balance > 0)
+            QCOMPARE(row.Prepayment, row.Month == 12 ? 1000.0 : 0.0);
+    }
+    const TPayment& payoff = Row(m, 254);
+    QVERIFY(Row(m, 253).Balance > 0);
+    QCOMPARE(payoff.Balance, 0.0);
+    QCOMPARE(payoff.Month, 2);
+    QCOMPARE(payoff.Year, 2021);
+    QCOMPARE(payoff.TotalInterest, 120409.72);
+    VerifyZeroRowsAfter(m, 254);
+
+    // From a later payment on, the earlier Decembers keep nothing; undated schedules have no months.
+    QVERIFY(m.SetPrepaymentsEveryYear(13, 12, 0));
+    QVERIFY(m.SetPrepaymentsEveryYear(20, 6, 500));
+    QCOMPARE(Row(m, 18).Prepayment, 0.0);
+    QCOMPARE(Row(m, 30).Prepayment, 500.0);
+    TMortgage undated(360, 100000, 0.0875, 12, 0, 0);
+    QVERIFY(!undated.SetPrepaymentsEveryYear(1, 12, 1000));
 }
 
 // Interest is whole cents with halves rounded up, exactly, whatever the binary value of the rate.
@@ -271,6 +298,12 @@ void TestMortLib::badPrepaymentsChangeNothing_data() {
     QTest::newRow("from payment 0") << Operation::From << 0 << 0 << 100.0;
     QTest::newRow("from beyond the last payment") << Operation::From << 361 << 0 << 100.0;
     QTest::newRow("from with a negative amount") << Operation::From << 1 << 0 << -100.0;
+    // For every year, `last` is the calendar month.
+    QTest::newRow("every year from payment 0") << Operation::EveryYear << 0 << 12 << 100.0;
+    QTest::newRow("every year beyond the last payment") << Operation::EveryYear << 361 << 12 << 100.0;
+    QTest::newRow("every year in month 0") << Operation::EveryYear << 1 << 0 << 100.0;
+    QTest::newRow("every year in month 13") << Operation::EveryYear << 1 << 13 << 100.0;
+    QTest::newRow("every year negative amount") << Operation::EveryYear << 1 << 12 << -1.0;
 }
 
 void TestMortLib::badPrepaymentsChangeNothing() {
@@ -294,6 +327,9 @@ void TestMortLib::badPrepaymentsChangeNothing() {
             break;
         case Operation::From:
             accepted = m.SetPrepaymentsFrom(first, amount);
+            break;
+        case Operation::EveryYear:
+            accepted = m.SetPrepaymentsEveryYear(first, last, amount);
             break;
     }
     QVERIFY(!accepted);

@@ -95,6 +95,7 @@ void TestNumberText::maskedFields_data() {
                                  << 1234567890.13;
     QTest::newRow("rate") << int(PictureMask::Rate) << 8.75 << "8.7500%" << 8.75;
     QTest::newRow("rate rounds") << int(PictureMask::Rate) << 7.49994 << "7.4999%" << 7.4999;
+    QTest::newRow("rate three decimals") << int(PictureMask::Rate3) << 7.09956 << "7.100%" << 7.1;
     QTest::newRow("factor") << int(PictureMask::Factor) << 0.0032 << "0.0032" << 0.0032;
     QTest::newRow("points wide") << int(PictureMask::PointsWide) << 1234.5 << "1,234.5000" << 1234.5;
     QTest::newRow("ratio") << int(PictureMask::Ratio) << 23.9 << "24" << 24.0;
