@@ -24,6 +24,10 @@ private slots:
     void panelsTotalTheirLineItems();
     void resetRelocksLoadsAndRecalculates_data();
     void resetRelocksLoadsAndRecalculates();
+    void annualPercentageRate_data();
+    void annualPercentageRate();
+    void pmiEnd_data();
+    void pmiEnd();
 };
 
 namespace {
@@ -360,6 +364,99 @@ void TestEcc::resetRelocksLoadsAndRecalculates() {
                     T(s.edtEccCMonthlyPayment), T(s.edtEccCEscrows),    T(s.edtEccCCashRequiredToClose),
                     T(s.edtEccCHousingRatio),   T(s.edtEccCDebtRatio)};
     QCOMPARE(got, expected);
+}
+
+// The expected rates solve the level-payment equation for the loan less the prepaid charges by
+// bisection, outside this program; the payment is that of the note rate.
+void TestEcc::annualPercentageRate_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QList<double>>("charges");  // origination and discount points, TSF, LPF, interest days
+    QTest::addColumn<double>("thirdParty");      // appraisal, spread over the other third-party fees
+    QTest::addColumn<QString>("apr");
+    QTest::newRow("no charges: the note rate")
+        << 7.0 << 30 << QList<double>{0, 0, 0, 0, 0} << 0.0 << "7.000%";
+    QTest::newRow("third-party fees are no finance charge")
+        << 7.0 << 30 << QList<double>{0, 0, 0, 0, 0} << 527.0 << "7.000%";
+    QTest::newRow("one origination point") << 7.0 << 30 << QList<double>{1, 0, 0, 0, 0} << 0.0 << "7.100%";
+    QTest::newRow("points, lender's fees and 15 days of interest")
+        << 7.0 << 30 << QList<double>{1, 1, 275, 525, 15} << 527.0 << "7.314%";
+    QTest::newRow("15 years, two discount points")
+        << 6.0 << 15 << QList<double>{0, 2, 0, 0, 0} << 0.0 << "6.317%";
+    QTest::newRow("no interest, one point") << 0.0 << 30 << QList<double>{1, 0, 0, 0, 0} << 0.0 << "0.067%";
+    QTest::newRow("charges above the loan give 0")
+        << 7.0 << 30 << QList<double>{0, 0, 0, 200000, 0} << 0.0 << "0.000%";
+}
+
+void TestEcc::annualPercentageRate() {
+    QFETCH(double, rate);
+    QFETCH(int, years);
+    QFETCH(QList<double>, charges);
+    QFETCH(double, thirdParty);
+    QFETCH(QString, apr);
+    EccSheet s;
+    PreferredValues prefs;
+    Inputs in;
+    in.rate = rate;
+    in.years = years;
+    Fill(s, in);
+    Unlock(s, Locks::Loan);
+    s.edtEccCLoanAmount = 100000;
+    s.edtEccOriginationPoints = charges[0];
+    s.edtEccDiscountPoints = charges[1];
+    s.edtTSF = charges[2];
+    s.edtLPF = charges[3];
+    s.edtIIDays = charges[4];
+    s.edtAF = thirdParty;
+    s.edtCR = thirdParty / 2;
+    s.edtRF = thirdParty / 4;
+    s.edtPTIMonths = 3;
+    s.edtHOIIMonths = 2;
+    CalcECC(s, prefs);
+    QCOMPARE(T(s.edtEccCAPR), apr);
+    if (charges == QList<double>{0, 0, 0, 0, 0})
+        QCOMPARE(s.edtEccCAPR.value(), rate);
+}
+
+void TestEcc::pmiEnd_data() {
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<int>("cancel");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("10 % down")
+        << 10.0 << 95 << 109 << "$8,502.00"
+        << "PMI may be cancelled on request after payment 95 (7 years 10 months after the "
+           "first payment) and ends by itself after payment 109 (9 years).";
+    QTest::newRow("5 % down")
+        << 5.0 << 124 << 135 << "$16,672.50"
+        << "PMI may be cancelled on request after payment 124 (10 years 3 months after the "
+           "first payment) and ends by itself after payment 135 (11 years 2 months).";
+    QTest::newRow("20 % down: no PMI") << 20.0 << 0 << 0 << "$0.00" << NoPmiText;
+    QTest::newRow("2 % down: the premium table gives none") << 2.0 << 0 << 0 << "$0.00" << NoPmiText;
+}
+
+// Independently scheduled: 200,000 at 6.5 % for 30 years, the balance after each payment in
+// cents against 80 % and 78 % of the price.
+void TestEcc::pmiEnd() {
+    QFETCH(double, downPercent);
+    QFETCH(int, cancel);
+    QFETCH(int, end);
+    QFETCH(QString, paid);
+    QFETCH(QString, sentence);
+    EccSheet s;
+    PreferredValues prefs;
+    Inputs in;
+    in.rate = 6.5;
+    in.downPercent = downPercent;
+    Fill(s, in);
+    Unlock(s, Locks::Price);
+    s.edtEccCPurchasePrice = 200000;
+    CalcECC(s, prefs);
+    QCOMPARE(s.edtEccCPmiCancelPmt.toInt(), cancel);
+    QCOMPARE(s.edtEccCPmiEndPmt.toInt(), end);
+    QCOMPARE(T(s.edtEccCPmiPaid), paid);
+    QCOMPARE(QString::fromStdString(s.lblEccPmiEnd), sentence);
 }
 
 QTEST_APPLESS_MAIN(TestEcc)

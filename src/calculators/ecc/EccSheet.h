@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "calculators/StartDate.h"
 #include "core/MaskedValue.h"
 
@@ -31,6 +33,14 @@ struct EccSheet {
     MaskedValue edtEccCCashRequiredToClose{"edtEccCCashRequiredToClose", PictureMask::Money17};
     MaskedValue edtEccCHousingRatio{"edtEccCHousingRatio", PictureMask::Ratio};
     MaskedValue edtEccCDebtRatio{"edtEccCDebtRatio", PictureMask::Ratio};
+
+    // What buyers ask beyond the estimate: the annual percentage rate and when PMI ends (the
+    // payment numbers at 80 % and 78 % of the price, 0 without PMI), with the PMI paid until then.
+    MaskedValue edtEccCAPR{"edtEccCAPR", PictureMask::Rate3};
+    MaskedValue edtEccCPmiCancelPmt{"edtEccCPmiCancelPmt", PictureMask::Count};
+    MaskedValue edtEccCPmiEndPmt{"edtEccCPmiEndPmt", PictureMask::Count};
+    MaskedValue edtEccCPmiPaid{"edtEccCPmiPaid", PictureMask::Money17};
+    std::string lblEccPmiEnd;
 
     // Closing-cost panel: computed items "$##,###.##", typed items "$###,###.##".
     MaskedValue edtOriginationFee{"edtOriginationFee", PictureMask::Money10};
