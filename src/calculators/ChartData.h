@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/MortLib.h"
+
+// What a chart shows, worked out from a sheet: the pages draw it, reports print it.
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct ChartSeries {
+    std::string name;
+    std::vector<ChartPoint> points;
+};
+
+struct ChartData {
+    std::string xTitle;  // what x counts: "Payment", "Year", "Month"
+    std::string yTitle;
+    std::vector<ChartSeries> series;
+    std::optional<ChartPoint> marker;  // a point to mark, such as a break-even month
+    std::string markerName;
+};
+
+// A schedule's rows by payment, or by loan year (the first runs to December, the last to the
+// final payment); rows after the loan is repaid are left out. x is the payment or year number.
+enum class ScheduleSteps { Monthly, Yearly };
+
+// The balance, starting with the principal at x = 0.
+ChartSeries BalanceSeries(const TMortgage& schedule, ScheduleSteps steps, std::string name);
+// Interest or principal paid so far, starting at 0.
+enum class Cumulative { Interest, Principal };
+ChartSeries CumulativeSeries(const TMortgage& schedule, ScheduleSteps steps, Cumulative what,
+                             std::string name);
+// The same loan without any prepayment.
+TMortgage WithoutPrepayments(const TMortgage& schedule);
