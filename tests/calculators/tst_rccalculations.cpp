@@ -13,6 +13,8 @@ private slots:
     void calcRefi();
     void closingCostsSumIntoThePage();
     void panelOpensClosesAndClears();
+    void breakEven_data();
+    void breakEven();
 };
 
 namespace {
@@ -143,6 +145,58 @@ void TestRcCalculations::panelOpensClosesAndClears() {
     QCOMPARE(T(s.edtPrepaymentPenalty), QString("$0.00"));
     QCOMPARE(T(s.edtClosingFees), QString("$0.00"));
     QCOMPARE(T(s.edtRefiClosingCosts), QString("$1,300.00"));  // follows when a fee field is left
+}
+
+// The break-even is the first month whose payment savings cover the closing costs.
+void TestRcCalculations::breakEven_data() {
+    QTest::addColumn<double>("newRate");
+    QTest::addColumn<double>("costs");
+    QTest::addColumn<int>("monthsUntilSell");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("paid back before the sale")
+        << 6.0 << 3000.0 << 120 << "15"
+        << "The monthly savings pay back the closing costs in 15 months, before you sell in 120 months.";
+    QTest::newRow("the sale comes first")
+        << 6.0 << 3000.0 << 12 << "15"
+        << "You sell in 12 months, before the monthly savings pay back the closing costs in 15 months.";
+    QTest::newRow("no closing costs")
+        << 6.0 << 0.0 << 120 << "0"
+        << "With no closing costs to pay back, refinancing saves from the first month.";
+    QTest::newRow("no savings: never")
+        << 8.0 << 3000.0 << 120 << ""
+        << "The new payment saves nothing each month, so refinancing never pays "
+           "back its closing costs.";
+    QTest::newRow("a dearer payment: never")
+        << 9.0 << 3000.0 << 120 << ""
+        << "The new payment saves nothing each month, so refinancing never "
+           "pays back its closing costs.";
+}
+
+void TestRcCalculations::breakEven() {
+    QFETCH(double, newRate);
+    QFETCH(double, costs);
+    QFETCH(int, monthsUntilSell);
+    QFETCH(QString, shown);
+    QFETCH(QString, sentence);
+    RcSheet s;
+    s.edtOldLoan = 150000;
+    s.edtOldTerm = 360;
+    s.edtOldInterestRate = 8;
+    s.edtNewLoan = 150000;
+    s.edtNewTerm = 360;
+    s.edtNewInterestRate = newRate;
+    s.edtRefiClosingCosts = costs;
+    s.edtMonthsUntilSell = monthsUntilSell;
+    CalcRefi(s);
+    QCOMPARE(s.refiBreakEvenNever ? QString() : T(s.edtRefiBreakEven), shown);
+    QCOMPARE(QString::fromStdString(s.lblRefiBreakEven), sentence);
+    if (s.refiBreakEvenNever || costs == 0)
+        return;
+    // By the definition: the savings of the month before fall short, those of the month itself do not.
+    const int months = s.edtRefiBreakEven.toInt();
+    QVERIFY((months - 1) * s.edtPaymentSaved.value() < costs);
+    QVERIFY(months * s.edtPaymentSaved.value() >= costs);
 }
 
 QTEST_APPLESS_MAIN(TestRcCalculations)

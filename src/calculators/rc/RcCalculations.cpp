@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "core/LoanFormulas.h"
 
@@ -16,7 +18,57 @@ std::array<MaskedValue*, 12> Fees(RcSheet& s) {
             &s.edtInspections,    &s.edtLocalFees,         &s.edtOtherFees,         &s.edtPrepaymentPenalty};
 }
 
+std::int64_t Cents(double amount) {
+    return std::llround(amount * 100);
+}
+
+std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
+    const std::string sale = std::to_string(s.sellMonths);
+    if (!months) {
+        return Cents(s.edtPaymentSaved) <= 0
+                   ? "The new payment saves nothing each month, so refinancing never pays back its closing "
+                     "costs."
+                   : "The monthly savings take longer than any loan term to pay back the closing costs.";
+    }
+    if (*months == 0)
+        return "With no closing costs to pay back, refinancing saves from the first month.";
+    const std::string breakEven = std::to_string(*months) + (*months == 1 ? " month" : " months");
+    if (*months <= s.sellMonths)
+        return "The monthly savings pay back the closing costs in " + breakEven + ", before you sell in " +
+               sale + " months.";
+    return "You sell in " + sale + " months, before the monthly savings pay back the closing costs in " +
+           breakEven + ".";
+}
+
 }  // namespace
+
+std::optional<int> RefiBreakEven(const RcSheet& s) {
+    const std::int64_t costs = Cents(s.edtRefiClosingCosts), saving = Cents(s.edtPaymentSaved);
+    if (costs <= 0)
+        return 0;
+    if (saving <= 0)
+        return std::nullopt;
+    const std::int64_t months = (costs + saving - 1) / saving;
+    if (months > CountMax)
+        return std::nullopt;
+    return static_cast<int>(months);
+}
+
+ChartData RcChart(const RcSheet& s) {
+    // The current loan's payments stop after its remaining payments; the new one runs to the sale.
+    const int remaining = s.edtOldPaymentsRemaining.toInt();
+    const double oldPayment = s.edtOldPayment, newPayment = s.edtNewPayment, costs = s.edtRefiClosingCosts;
+    auto saved = [&](int m) { return std::min(m, remaining) * oldPayment - m * newPayment - costs; };
+    ChartData chart{"Month", "Savings", {{"Savings less closing costs", {}}}, {}, {}};
+    for (int m = 0; m <= std::max(0, s.sellMonths); ++m)
+        chart.series[0].points.push_back({double(m), saved(m)});
+    const int breakEven = s.edtRefiBreakEven.toInt();
+    if (!s.refiBreakEvenNever && breakEven <= s.sellMonths) {
+        chart.marker = ChartPoint{double(breakEven), saved(breakEven)};
+        chart.markerName = "Break-even";
+    }
+    return chart;
+}
 
 void CalcRefi(RcSheet& s) {
     const int sellMonths = std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt());
@@ -49,6 +101,11 @@ void CalcRefi(RcSheet& s) {
     s.edtEquitySavings = equitySavings;
     s.edtTotalSaved = paymentSavings + equitySavings - s.edtRefiClosingCosts;
     s.sellMonths = sellMonths;
+
+    const std::optional<int> breakEven = RefiBreakEven(s);
+    s.edtRefiBreakEven = breakEven.value_or(0);
+    s.refiBreakEvenNever = !breakEven;
+    s.lblRefiBreakEven = BreakEvenText(s, breakEven);
 }
 
 void CalcClosingCosts(RcSheet& s) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "calculators/ChartData.h"
 #include "calculators/rc/RcSheet.h"
 
 struct CalculatorState;
@@ -10,6 +13,15 @@ struct CalculatorState;
 
 // Recomputes every result from the page's inputs.
 void CalcRefi(RcSheet& sheet);
+
+// The months until the monthly payment savings repay the closing costs, rounded up: 0 without
+// closing costs, none (nullopt) when the new payment saves nothing each month or the savings
+// would take longer than a count field holds.
+std::optional<int> RefiBreakEven(const RcSheet& sheet);
+
+// The savings chart: for each month from 0 to the months until sale, the payment savings so far
+// less the closing costs, with the break-even month marked.
+ChartData RcChart(const RcSheet& sheet);
 
 // Sums the twelve fees of the itemized panel into its total and the page's closing costs.
 void CalcClosingCosts(RcSheet& sheet);

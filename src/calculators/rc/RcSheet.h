@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "calculators/StartDate.h"
 #include "core/MaskedValue.h"
 
@@ -25,6 +27,10 @@ struct RcSheet {
     MaskedValue edtNewEquity{"edtNewEquity", PictureMask::Money17};
     MaskedValue edtEquitySavings{"edtEquitySavings", PictureMask::Money17};
     MaskedValue edtTotalSaved{"edtTotalSaved", PictureMask::Money17};
+    // Months until the monthly savings repay the closing costs; shown empty while refiBreakEvenNever.
+    MaskedValue edtRefiBreakEven{"edtRefiBreakEven", PictureMask::Count};
+    bool refiBreakEvenNever = false;
+    std::string lblRefiBreakEven;
 
     // Itemized closing costs; the two fee fields hold amounts, not points.
     MaskedValue edtDiscountPoints{"edtDiscountPoints", PictureMask::Money13};
