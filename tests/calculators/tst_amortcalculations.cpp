@@ -32,6 +32,7 @@ private slots:
     void hasSchedule();
     void addPrepaymentsNeedsASchedule();
     void panelModes();
+    void yearlyExtraPayments();
     void prepaymentList_data();
     void prepaymentList();
     void badPrepaymentCellChangesNothing();
@@ -372,6 +373,37 @@ void TestAmortSchedule::addPrepaymentsNeedsASchedule() {
     QVERIFY(s.pnlAddExtraVisible);
     btnCancelClick(s);
     QVERIFY(!s.pnlAddExtraVisible);
+}
+
+// 1,000 every December of a 30-year loan: repaid in February 2021 with 62,803.25 less interest
+// than the 183,212.97 of the plain schedule; a refresh keeps the Decembers' prepayments.
+void TestAmortSchedule::yearlyExtraPayments() {
+    loan(100000, 8.75, 360);
+    calculate();
+    SelectPrepaymentMode(s, Mode::Yearly);
+    QCOMPARE(s.lblFromPmt, std::string("From Payment #"));
+    s.cbExtraMonth = "Dec";
+    apply(Mode::Yearly, 1, 0, 1000);
+    QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(s.grdAmortization.size(), size_t(254));
+    const QStringList last = row(253);
+    QCOMPARE(last[0], "254");
+    QCOMPARE(last[1], "Feb 2021");
+    QCOMPARE(last[5], "$120,409.72");
+    QCOMPARE(row(11)[6], "$1,000.00");
+    QCOMPARE(row(12)[6], "$0.00");
+    QCOMPARE(s.grdAnnualAmortization.size(), size_t(22));
+    QCOMPARE(QString::fromStdString(s.grdAnnualAmortization.back()[1]), "Jan - Feb 2021");
+
+    CreatePrepaymentList(s);
+    calculate();
+    QCOMPARE(s.grdAmortization.size(), size_t(254));
+    QCOMPARE(row(253), last);
+
+    // From payment 400 there is no such payment: refused as the range mode refuses.
+    apply(Mode::Yearly, 400, 0, 1000);
+    QCOMPARE(messages.texts, QStringList{Prepayment});
+    QCOMPARE(row(253), last);
 }
 
 void TestAmortSchedule::panelModes() {

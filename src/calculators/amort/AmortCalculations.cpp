@@ -223,7 +223,7 @@ void SelectPrepaymentMode(AmortSheet& s, AmortSheet::PrepaymentMode mode) {
     s.prepaymentMode = mode;
     if (mode == AmortSheet::PrepaymentMode::Single)
         s.lblFromPmt = "Payment #";
-    else if (mode == AmortSheet::PrepaymentMode::Range)
+    else if (mode == AmortSheet::PrepaymentMode::Range || mode == AmortSheet::PrepaymentMode::Yearly)
         s.lblFromPmt = "From Payment #";
 }
 
@@ -242,6 +242,9 @@ void btnRecalcExtraClick(AmortSheet& s, MessageSink& messages) {
                 break;
             case AmortSheet::PrepaymentMode::All:
                 applied = s.engine.SetPrepaymentsFrom(1, amount);
+                break;
+            case AmortSheet::PrepaymentMode::Yearly:
+                applied = s.engine.SetPrepaymentsEveryYear(first, ShortMonthNumber(s.cbExtraMonth), amount);
                 break;
         }
     }
@@ -266,6 +269,18 @@ void btnCancelClick(AmortSheet& s) {
 
 void btnAnnualMonthlyClick(AmortSheet& s) {
     s.annualShown = !s.annualShown;
+}
+
+ChartData AmortChart(const AmortSheet& s) {
+    const ScheduleSteps steps = s.annualShown ? ScheduleSteps::Yearly : ScheduleSteps::Monthly;
+    ChartData chart{s.annualShown ? "Year" : "Payment", "Amount", {}, {}, {}};
+    if (s.engine.Payments().empty())
+        return chart;
+    chart.series = {BalanceSeries(s.engine, steps, "Balance with prepayments"),
+                    BalanceSeries(WithoutPrepayments(s.engine), steps, "Balance without prepayments"),
+                    CumulativeSeries(s.engine, steps, Cumulative::Interest, "Interest paid"),
+                    CumulativeSeries(s.engine, steps, Cumulative::Principal, "Principal paid")};
+    return chart;
 }
 
 void NewAmortSchedule(AmortSheet& s) {

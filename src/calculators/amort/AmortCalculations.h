@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/ChartData.h"
 #include "calculators/amort/AmortSheet.h"
 
 class MessageSink;
@@ -59,6 +60,10 @@ void btnRemoveClick(AmortSheet& sheet);
 void btnCancelClick(AmortSheet& sheet);
 // Switches between the monthly and the annual grid.
 void btnAnnualMonthlyClick(AmortSheet& sheet);
+
+// The schedule's chart, by payment or by loan year as the grid shows: the balance with and without
+// the prepayments the schedule holds, and the interest and principal paid so far.
+ChartData AmortChart(const AmortSheet& sheet);
 
 // A new engine and no schedule rows (so no prepayments carry over into the next calculation).
 void NewAmortSchedule(AmortSheet& sheet);

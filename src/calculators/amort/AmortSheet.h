@@ -13,8 +13,9 @@ struct AmortSheet {
     // defaults (January 2000), so a schedule can be made from the first entry on.
     AmortSheet() { edtYear = 2000; }
 
-    // Which payments "Apply Extra" adds the amount to.
-    enum class PrepaymentMode { Single, Range, All };
+    // Which payments "Apply Extra" adds the amount to; Yearly: the payments from edtFromPmt on
+    // that fall in the month cbExtraMonth names.
+    enum class PrepaymentMode { Single, Range, All, Yearly };
 
     MaskedValue edtMortAmt{"edtMortAmt", PictureMask::Money13};
     MaskedValue edtIRate{"edtIRate", PictureMask::Rate};
@@ -27,6 +28,7 @@ struct AmortSheet {
     MaskedValue edtFromPmt{"edtFromPmt", PictureMask::Count};
     MaskedValue edtToPmt{"edtToPmt", PictureMask::Count};
     MaskedValue edtExtraAmount{"edtExtraAmount", PictureMask::Money13};
+    std::string cbExtraMonth = "Dec";  // "Jan" ... "Dec"
 
     // Data rows of the monthly schedule, eight cells each ("PMT" ... "Balance"); no header row.
     std::vector<std::vector<std::string>> grdAmortization;
