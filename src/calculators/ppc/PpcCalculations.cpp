@@ -128,3 +128,13 @@ void ResetPPC(CalculatorState& state) {
     LoadPpcValues(s, state.prefs.DefaultValueSet != 0, state.date);
     s.selection = PpcSheet::PrepaymentSelection::All;
 }
+
+ChartData PpcChart(const PpcSheet& s) {
+    ChartData chart{"Payment", "Balance", {}, {}, {}};
+    if (s.engine.Payments().empty())
+        return chart;
+    chart.series = {
+        BalanceSeries(s.engine, ScheduleSteps::Monthly, "Balance with the extra payment"),
+        BalanceSeries(WithoutPrepayments(s.engine), ScheduleSteps::Monthly, "Balance without it")};
+    return chart;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/ChartData.h"
+
 class MessageSink;
 struct CalculatorState;
 struct PpcSheet;
@@ -23,6 +25,9 @@ void InitPPC(PpcSheet& sheet);
 // reset, say) the page is calculated first. The result is false when that calculation failed
 // and reset the page.
 bool ClearPPC(CalculatorState& state, MessageSink& messages);
+
+// The balance by payment with and without the extra amount; empty before a calculation.
+ChartData PpcChart(const PpcSheet& sheet);
 
 // The zero or sample values, as DefaultValueSet names, with a new, empty engine and the
 // extra amount applied to all payments; nothing is calculated.

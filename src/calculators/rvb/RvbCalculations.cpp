@@ -51,3 +51,19 @@ void CalcRVB(RvbSheet& s) {
 void ResetRVB(CalculatorState& state) {
     LoadRvbValues(state.rvb, state.prefs.DefaultValueSet != 0, state.date);
 }
+
+ChartData RvbChart(const RvbSheet& s) {
+    ChartData chart{
+        "Year", "Amount", {{"Effective Gain of Owning", {}}, {"Actual Cost of Renting", {}}}, {}, {}};
+    // Each year is the whole comparison for a move after that year; the cap keeps the work bounded
+    // (each year costs a pass over its months).
+    const int years = std::min(s.edtRVBTerm.toInt(), MaxRvbChartYears);
+    RvbSheet year = s;
+    for (int y = 1; y <= years; ++y) {
+        year.edtRVBTerm = y;
+        CalcRVB(year);
+        chart.series[0].points.push_back({double(y), year.edtRVBValueOfPurchase});
+        chart.series[1].points.push_back({double(y), year.edtRVBValueOfRenting});
+    }
+    return chart;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/ChartData.h"
 #include "calculators/rvb/RvbSheet.h"
 
 struct CalculatorState;
@@ -13,6 +14,11 @@ void CalcRVB(RvbSheet& sheet);
 // The price of the home the rent carries: the loan raised to the next whole dollar (a
 // whole-dollar loan stays as it is) plus the down payment.
 double AffordablePrice(double loan, double downPayment);
+
+// "Effective Gain of Owning" and "Actual Cost of Renting" for a move after each year from 1 to
+// the years before the move (at most MaxRvbChartYears).
+ChartData RvbChart(const RvbSheet& sheet);
+inline constexpr int MaxRvbChartYears = 200;
 
 // The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
 // otherwise samples), which stays as it is.
