@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
@@ -52,8 +53,10 @@ Int FloorDivide(Int numerator, Int denominator) {
 }
 
 // balance * rate / (1,000,000 * periodsPerYear) in whole cents, halves rounded up. Realistic
-// loans stay within 64 bits, which is several times faster than the 128-bit path.
-std::int64_t Interest(std::int64_t balance, std::int64_t rateMillionths, int periodsPerYear) {
+// loans stay within 64 bits, which is several times faster than the 128-bit path. Periods is
+// int, or a constant for monthly schedules, where the compiler divides by multiplying.
+template <typename Periods>
+std::int64_t Interest(std::int64_t balance, std::int64_t rateMillionths, Periods periodsPerYear) {
     const std::int64_t divisor = std::int64_t{1'000'000} * periodsPerYear;
     std::int64_t product = 0;
     constexpr std::int64_t kNarrowLimit = std::int64_t{1} << 61;
@@ -144,6 +147,15 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
 }
 
 void TMortgage::Amortize() {
+    if (periodsPerYear_ == 12) {
+        amortize(std::integral_constant<int, 12>());
+    } else {
+        amortize(periodsPerYear_);
+    }
+}
+
+template <typename Periods>
+void TMortgage::amortize(Periods periodsPerYear) {
     const bool dated = IsDated();
     int month = dated ? startMonth_ : -1;
     int year = dated ? startYear_ : 0;
@@ -169,7 +181,7 @@ void TMortgage::Amortize() {
         if (balance == 0) {
             prepayment = 0;  // nothing left to prepay
         } else {
-            interest = Interest(balance, rateMillionths_, periodsPerYear_);
+            interest = Interest(balance, rateMillionths_, periodsPerYear);
             const std::int64_t regular = paymentCents_ - interest;
             if (regular + prepayment > balance) {
                 principal = balance;

@@ -78,6 +78,9 @@ public:
 
 private:
     bool Refuse();  // shows the prepayment message; always false
+    // Amortize with the periods per year as an int or, for monthly schedules, a constant.
+    template <typename Periods>
+    void amortize(Periods periodsPerYear);
 
     int n_ = 0;
     int periodsPerYear_ = 12;
