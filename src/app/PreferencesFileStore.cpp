@@ -29,3 +29,7 @@ std::string PreferencesFileStore::writeClosingCosts(const ClosingCostDefaults& c
 std::string PreferencesFileStore::writeEscrows(const EscrowCounts& counts) {
     return Written([&counts](const std::string& path) { WriteEscrows(counts, path); });
 }
+
+std::string PreferencesFileStore::writeDefaultCalc(int index) {
+    return Written([index](const std::string& path) { WriteDefaultCalc(index, path); });
+}

@@ -85,7 +85,7 @@ const std::vector<PreferenceKey>& Keys() {
         {Group::General, GV, "DefaultCalc", Kind::Integer, 0, [](P p) { return I(p.DefaultCalc); }, nullptr,
          nullptr, true},
         {Group::General, GV, "DefaultValueSet", Kind::Integer, 1, [](P p) { return I(p.DefaultValueSet); },
-         [](D d) { return &d.rgDefaultValueSet; }, "0", true},
+         [](D d) { return &d.rgDefaultValueSet; }, "1", true},
         {Group::Ratios, "Ratios", "HRatio", Kind::Real, 28, [](P p) { return R(p.HRatio); },
          [](D d) { return &d.edtP_Housing; }, "28", true},
         {Group::Ratios, "Ratios", "DRatio", Kind::Real, 36, [](P p) { return R(p.DRatio); },
@@ -288,6 +288,12 @@ void WriteClosingCosts(const ClosingCostDefaults& costs, const std::string& path
     PreferredValues values;
     values.ClosingCosts = costs;
     WriteGroup(Group::ClosingCosts, values, path);
+}
+
+void WriteDefaultCalc(int index, const std::string& path) {
+    ProfileFile file(path);
+    file.writeString(GV, "DefaultCalc", std::to_string(index));
+    file.flush();
 }
 
 void WriteEscrows(const EscrowCounts& counts, const std::string& path) {

@@ -24,7 +24,7 @@ void ReadPreferences(CalculatorState& state, const std::string& path);
 
 // The dialog's values from the file. Strict for reals: one that is not a number throws
 // ConversionError and nothing is shown. Integers take their defaults (Term 360, the value set
-// "Zero Values") when they are not integers.
+// "Application Defaults", as at start-up) when they are not integers.
 PrefsSheet ShowPreferences(const std::string& path);
 
 // Takes the dialog's values into `prefs` and writes the dialog's sections in their fixed order
@@ -35,5 +35,7 @@ void SavePreferences(const PrefsSheet& dialog, PreferredValues& prefs, const std
 // a value that is not a number throws ConversionError.
 ClosingCostDefaults ReadClosingCosts(const std::string& path);
 void WriteClosingCosts(const ClosingCostDefaults& costs, const std::string& path);
+// The default calculator's index alone, when the user chooses it.
+void WriteDefaultCalc(int index, const std::string& path);
 // The escrow panel's counts, section "Escrows".
 void WriteEscrows(const EscrowCounts& counts, const std::string& path);

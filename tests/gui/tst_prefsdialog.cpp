@@ -30,9 +30,7 @@ private slots:
     void refusedWriteKeepsTheDialogOpen();
 
 private:
-    QString file() const { return PreferencesLocation::userFolder() + "/QLMR.INI"; }
-    void writeFile(const QByteArray& text) const;
-    QString fileText() const;
+    QString file() const { return PreferencesFilePath(); }
     // Opens the dialog with `how` and runs `inside` once it is showing.
     void openDialog(const std::function<void()>& how, const std::function<void(TfrmPrefs&)>& inside);
     TfrmMain* window = nullptr;
@@ -52,18 +50,6 @@ void TestPrefsDialog::init() {
 void TestPrefsDialog::cleanup() {
     delete window;
     window = nullptr;
-}
-
-void TestPrefsDialog::writeFile(const QByteArray& text) const {
-    QDir().mkpath(PreferencesLocation::userFolder());
-    QFile f(file());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-QString TestPrefsDialog::fileText() const {
-    QFile f(file());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<no file>");
 }
 
 void TestPrefsDialog::openDialog(const std::function<void()>& how,
@@ -87,7 +73,7 @@ void TestPrefsDialog::openDialog(const std::function<void()>& how,
 
 void TestPrefsDialog::startUpReadsTheFile() {
     delete window;
-    writeFile("[GeneralValues]\nTerm=0x168\nLoan=abc\nDefaultValueSet=0\n[Ratios]\nHRatio=30\n");
+    WritePreferencesFile("[GeneralValues]\nTerm=0x168\nLoan=abc\nDefaultValueSet=0\n[Ratios]\nHRatio=30\n");
     window = new TfrmMain;
     ShowAndActivate(*window);
     const PreferredValues& p = window->state().prefs;
@@ -104,26 +90,28 @@ void TestPrefsDialog::opensCentredWithTheDefaults() {
                [&](TfrmPrefs& d) {
                    QCOMPARE(d.windowTitle(), QString("Preferences"));
                    QCOMPARE(d.focusWidget()->objectName(), QString("edtP_LoanAmount"));
-                   QVERIFY(d.findChild<QRadioButton*>()->isChecked());  // "Zero Values"
-                   QCOMPARE(d.findChild<QRadioButton*>()->text(), QString("Zero Values"));
+                   // A first start shows the samples, and the dialog says so.
+                   const QList<QRadioButton*> sets = d.findChildren<QRadioButton*>();
+                   QCOMPARE(sets.at(1)->text(), QString("Application Defaults"));
+                   QVERIFY(sets.at(1)->isChecked());
                    QCOMPARE(FieldText(d, "edtP_InterestRate"), QString("8.7500%"));
                    QCOMPARE(FieldText(d, "edtP_309597"), QString("0.0090"));
                    QCOMPARE(FieldText(d, "edtP_Debt"), QString("36"));
                    QPoint centre = window->frameGeometry().center(), mine = d.frameGeometry().center();
                    QVERIFY2((centre - mine).manhattanLength() <= 4, "centred on the main window");
                });
-    QCOMPARE(fileText(), QString("<no file>"));
+    QCOMPARE(PreferencesFileText(), QString("<no file>"));
 }
 
 void TestPrefsDialog::cancelWritesNothing() {
-    writeFile("[GeneralValues]\nLoan=5\n");
+    WritePreferencesFile("[GeneralValues]\nLoan=5\n");
     openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
                [&](TfrmPrefs& d) {
                    TypeAndLeave(d, "edtP_LoanAmount", "250000");
                    QTest::mouseClick(d.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
                    QVERIFY(!d.isVisible());
                });
-    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=5\n"));
+    QCOMPARE(PreferencesFileText(), QString("[GeneralValues]\nLoan=5\n"));
     QCOMPARE(window->state().prefs.Loan, 100000.0);
 }
 
@@ -148,7 +136,7 @@ void TestPrefsDialog::saveWritesTheFileAndMemory() {
     QCOMPARE(p.PmiPremiums[4], 0.0021);
     QCOMPARE(p.DefaultValueSet, 1);
     QCOMPARE(p.Term, 180);
-    const QString text = fileText();
+    const QString text = PreferencesFileText();
     QVERIFY(text.contains("Loan=250000\n"));
     QVERIFY(text.contains("Term=180\n"));
     QVERIFY(text.contains("DefaultValueSet=1\n"));
@@ -158,7 +146,7 @@ void TestPrefsDialog::saveWritesTheFileAndMemory() {
 }
 
 void TestPrefsDialog::badValueStopsTheDialog() {
-    writeFile("[GeneralValues]\nLoan=abc\n");
+    WritePreferencesFile("[GeneralValues]\nLoan=abc\n");
     MessageBoxCatcher boxes;
     bool opened = false;
     QTimer::singleShot(200, this,
@@ -167,11 +155,11 @@ void TestPrefsDialog::badValueStopsTheDialog() {
     QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::UnidentifiedErrorMessage});
     QTest::qWait(250);
     QVERIFY(!opened);
-    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=abc\n"));
+    QCOMPARE(PreferencesFileText(), QString("[GeneralValues]\nLoan=abc\n"));
 }
 
 void TestPrefsDialog::refusedWriteKeepsTheDialogOpen() {
-    writeFile("[GeneralValues]\nLoan=5\n");
+    WritePreferencesFile("[GeneralValues]\nLoan=5\n");
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup);
     openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
                [&](TfrmPrefs& d) {
@@ -181,7 +169,7 @@ void TestPrefsDialog::refusedWriteKeepsTheDialogOpen() {
                    QVERIFY(d.isVisible());
                });
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(fileText(), QString("[GeneralValues]\nLoan=5\n"));
+    QCOMPARE(PreferencesFileText(), QString("[GeneralValues]\nLoan=5\n"));
 }
 
 QTEST_MAIN(TestPrefsDialog)

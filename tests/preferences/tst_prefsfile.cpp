@@ -181,7 +181,7 @@ void TestPrefsFile::dialogReadsRealsStrictly() {
     } else {
         PrefsSheet d = ShowPreferences(path());
         QCOMPARE(T(d.edtP_TermInMonths), QString("360"));
-        QCOMPARE(d.rgDefaultValueSet.toInt(), 0);
+        QCOMPARE(d.rgDefaultValueSet.toInt(), 1);
     }
 }
 
@@ -194,7 +194,8 @@ void TestPrefsFile::dialogShowsTheFile() {
                       T(none.edtP_159597)};
     QCOMPARE(shown, (QStringList{"$100,000.00", "8.7500%", "$786.70", "360", "22.0000%", "2.5000%",
                                  "$20,000.00", "28", "36", "0.0032", "0.0090", "0.0019", "0.0079"}));
-    QCOMPARE(none.rgDefaultValueSet.toInt(), 0);  // "Zero Values" when the file says nothing
+    // "Application Defaults" when the file says nothing, as at start-up.
+    QCOMPARE(none.rgDefaultValueSet.toInt(), 1);
 
     write(
         "[GeneralValues]\nLoan=123456.789\nTerm=0xB4\nDefaultValueSet=1\n[Ratios]\nHRatio=29.6\n"
@@ -223,23 +224,11 @@ void TestPrefsFile::saveWritesTheSectionsAndKeysInOrder() {
          {"Income1", "OIncome1", "Notes1", "Auto1", "Cards1", "Income2", "OIncome2", "Notes2", "Auto2",
           "Cards2", "mqInterest1", "mqInterest2", "mqInterest3", "mqTerm1", "mqTerm2", "mqTerm3"})
         mq << QString("%1=0").arg(key);
-    QStringList expected{"[GeneralValues]",
-                         "Loan=100000",
-                         "Interest=6.125",
-                         "Term=360",
-                         "Payment=786.7",
-                         "Month=7",
-                         "Federal=22",
-                         "State=2.5",
-                         "Downpayment=20000",
-                         "DefaultCalc=5",
-                         "DefaultValueSet=0",
-                         "[General Values]",
-                         "Year=2024",
-                         "[Ratios]",
-                         "HRatio=28",
-                         "DRatio=36",
-                         "[MQ]"};
+    QStringList expected{
+        "[GeneralValues]",   "Loan=100000", "Interest=6.125",    "Term=360",      "Payment=786.7", "Month=7",
+        "Federal=22",        "State=2.5",   "Downpayment=20000", "DefaultCalc=5",
+        "DefaultValueSet=1",  // unchanged in the dialog: start-up's samples stay
+        "[General Values]",  "Year=2024",   "[Ratios]",          "HRatio=28",     "DRatio=36",     "[MQ]"};
     expected << mq << QStringList{"[PmiValues]",       "Pmip308085=0.0032", "Pmip308590=0.0055",
                                   "Pmip309095=0.0078", "Pmip309597=0.009",  "Pmip158085=0.0019",
                                   "Pmip158590=0.0023", "Pmip159095=0.0056", "Pmip159597=0.0079"};
@@ -285,7 +274,7 @@ void TestPrefsFile::saveKeepsEverythingElse() {
     QCOMPARE(l.mid(0, 14),
              (QStringList{"; kept by hand", "[GeneralValues]", "loan=5", "OwnKey=own value", "Interest=8.75",
                           "Term=360", "Payment=786.7", "Month=1", "Federal=22", "State=2.5",
-                          "Downpayment=20000", "DefaultCalc=0", "DefaultValueSet=0", "[Somebody]"}));
+                          "Downpayment=20000", "DefaultCalc=0", "DefaultValueSet=1", "[Somebody]"}));
     QCOMPARE(l.mid(14, 6), (QStringList{"x=1", "[ClosingCosts]", "AppraisalFee=275", "[Escrows]",
                                         "InterimInterestDays=20", "[General Values]"}));
     QCOMPARE(l.size(), 20 + 1 + 3 + 17 + 9);

@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+
+#include "preferences/PreferencesLocation.h"
 
 MessageBoxCatcher::MessageBoxCatcher(int button) : button_(button) {
     connect(&timer_, &QTimer::timeout, this, &MessageBoxCatcher::poll);
@@ -53,4 +57,20 @@ void TypeAndLeave(QWidget& window, const char* fieldName, const QString& text) {
 QString FieldText(QWidget& window, const char* fieldName) {
     auto* edit = window.findChild<QLineEdit*>(fieldName);
     return edit ? edit->text() : QString("<no %1>").arg(fieldName);
+}
+
+QString PreferencesFilePath() {
+    return PreferencesLocation::userFolder() + "/QLMR.INI";
+}
+
+void WritePreferencesFile(const QByteArray& text) {
+    QDir().mkpath(PreferencesLocation::userFolder());
+    QFile f(PreferencesFilePath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QString PreferencesFileText() {
+    QFile f(PreferencesFilePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<no file>");
 }

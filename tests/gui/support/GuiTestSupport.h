@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 #include <QTimer>
 
@@ -30,3 +31,8 @@ void TypeAndLeave(QWidget& window, const char* fieldName, const QString& text);
 void FocusByTab(QWidget* widget);
 // The text a named field shows.
 QString FieldText(QWidget& window, const char* fieldName);
+
+// The user's preferences file: its path, writing it whole, and its text ("<no file>" when missing).
+QString PreferencesFilePath();
+void WritePreferencesFile(const QByteArray& text);
+QString PreferencesFileText();
