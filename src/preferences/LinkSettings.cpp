@@ -4,8 +4,16 @@
 
 QUrl LinkSettings::address(const QString& itemName) {
     QSettings settings("Tallowmark", "QLMR");
-    QUrl url(settings.value("Links/" + itemName).toString().trimmed(), QUrl::StrictMode);
+    QUrl url(settings.value(key(itemName)).toString().trimmed(), QUrl::StrictMode);
     return isOpenable(url) ? url : QUrl();
+}
+
+QString LinkSettings::settingsFile() {
+    return QSettings("Tallowmark", "QLMR").fileName();
+}
+
+QString LinkSettings::key(const QString& itemName) {
+    return "Links/" + itemName;
 }
 
 bool LinkSettings::isOpenable(const QUrl& url) {

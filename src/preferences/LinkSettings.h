@@ -9,5 +9,8 @@
 class LinkSettings {
 public:
     static QUrl address(const QString& itemName);
+    // Where an item's address is set: the settings file and the key in it.
+    static QString settingsFile();
+    static QString key(const QString& itemName);
     static bool isOpenable(const QUrl& url);
 };
