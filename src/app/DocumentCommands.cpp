@@ -79,8 +79,16 @@ bool DocumentCommands::write(const QString& path) {
 }
 
 void DocumentCommands::btnOpenClick() {
+    openChosen([this] { return askPath(QFileDialog::AcceptOpen); });
+}
+
+void DocumentCommands::openHandedOver(const QString& path) {
+    openChosen([&path] { return path; });
+}
+
+void DocumentCommands::openChosen(const std::function<QString()>& choose) {
     mnuFileCloseClick();
-    const QString path = askPath(QFileDialog::AcceptOpen);
+    const QString path = choose();
     if (path.isEmpty())
         return;
     openDocument(path);

@@ -35,6 +35,9 @@ public:
     // Open without its dialog, as for a document named on the command line. False when the file
     // could not be read (the message has been shown).
     bool openDocument(const QString& path);
+    // A document handed over by a later start of the program: the Open command with `path`
+    // in place of its dialog.
+    void openHandedOver(const QString& path);
     // Asked before the window closes; false keeps it open (a wanted save failed).
     bool closeQuery();
 
@@ -46,6 +49,8 @@ public:
 
 private:
     bool read(const QString& path);
+    // Open's steps around choosing the file; `choose` gives an empty path to stop.
+    void openChosen(const std::function<QString()>& choose);
     bool saveAs();
     bool write(const QString& path);
     void setCurrent(const QString& path);

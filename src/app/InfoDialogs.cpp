@@ -1,14 +1,22 @@
 #include "app/InfoDialogs.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/BuildInfo.h"
 #include "preferences/LinkSettings.h"
+
+QString CompileDate() {
+    const QDate built = QDate::fromString(BuildInfo::BuildDate, Qt::ISODate);
+    // English month names whatever the user's locale, as everywhere in the program.
+    return QLocale::c().toString(built, "MMMM d, yyyy");
+}
 
 void ShowCentred(QDialog& dialog, QWidget* owner) {
     dialog.adjustSize();
@@ -22,11 +30,11 @@ void ShowCentred(QDialog& dialog, QWidget* owner) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle(" About Quillmere, 2.0.03");
+    setWindowTitle(QString(" About %1").arg(BuildInfo::Caption));
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
-    picture->setPixmap(
-        QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(64, 64));
+    picture->setObjectName("imgAboutProduct");
+    picture->setPixmap(QIcon(":/desktop/quillmere.svg").pixmap(64, 64));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     auto* name = new QLabel("<b>Quillmere</b>", this);
@@ -34,11 +42,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(name);
     auto* facts = new QGridLayout;
     facts->addWidget(new QLabel("Version:", this), 0, 0);
-    auto* version = new QLabel("2.0.03", this);
+    auto* version = new QLabel(BuildInfo::Version, this);
     version->setObjectName("lblVersion");
     facts->addWidget(version, 0, 1);
     facts->addWidget(new QLabel("Compile Date:", this), 1, 0);
-    auto* date = new QLabel("November 29, 2000", this);
+    auto* date = new QLabel(CompileDate(), this);
     date->setObjectName("lblCompileDate");
     facts->addWidget(date, 1, 1);
     layout->addLayout(facts);

@@ -16,5 +16,8 @@ public:
     explicit TfrmDisclaimer(QWidget* parent = nullptr);
 };
 
+// The build's date as the About box shows it ("November 29, 2000").
+QString CompileDate();
+
 // Shows a dialog modally, centred over `owner`.
 void ShowCentred(QDialog& dialog, QWidget* owner);

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,9 +45,9 @@ void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle(Caption);
-    state_.date = StartClock::today();
     readPreferencesAtStart();
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
+    state_.date = StartClock::today();
 
     createActions();
     createButtonBar();
@@ -69,6 +70,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setSizeGripEnabled(true);
 
     gotoChosenCalculator(CalcId::Menu);
+    ShowDefaultCalc();
     // Open at a size that shows the largest page without scrolling.
     resize(sizeHint().expandedTo(QSize(720, 520)));
 }
@@ -126,9 +128,14 @@ void TfrmMain::createActions() {
         }
         prefItems_[i] = action(info.prefItemName, info.prefItemCaption);
         prefItems_[i]->setCheckable(true);
-        connect(prefItems_[i], &QAction::triggered, this, Guarded([this, id] { SetDefaultCalculator(id); }));
+        connect(prefItems_[i], &QAction::triggered, this, Guarded([this, id] {
+                    SetDefaultCalculator(id);
+                    // The choice is kept at once, not only with the next save of the dialog.
+                    const std::string failed = preferences_.writeDefaultCalc(state_.prefs.DefaultCalc);
+                    if (!failed.empty())
+                        messages_.showInformation(failed);
+                }));
     }
-    prefItems_[0]->setChecked(true);
 }
 
 void TfrmMain::createMenus() {
@@ -160,8 +167,7 @@ void TfrmMain::createMenus() {
         group->addAction(a);
         defaults->addAction(a);
     }
-    // The default calculator is only kept, read and written; the window always opens on "Menu".
-    defaults->menuAction()->setVisible(false);
+    showDefaultCalcChecked();
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MnuHelp");
@@ -207,6 +213,8 @@ void TfrmMain::createMenus() {
     mnuPopCalcs_->addAction(glossaryAction("mnuPopCalcsGlossary"));
     mnuPopCalcs_->addAction(disclaimerAction("mnuPopCalcsDisclaimer", "&Disclaimer ..."));
     btnCalculators_->setMenu(mnuPopCalcs_);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setToolTipsVisible(true);
 }
 
 QAction* TfrmMain::glossaryAction(const char* name) {
@@ -228,10 +236,18 @@ void TfrmMain::createInternetMenu(QMenu* internet) {
     auto link = [this](QMenu* menu, const char* name, const QString& text) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
-        QUrl url = LinkSettings::address(name);
+        const QUrl url = LinkSettings::address(name);
         a->setEnabled(url.isValid());
-        a->setStatusTip(url.isValid() ? url.toString() : QString("No address is set for this link"));
-        connect(a, &QAction::triggered, this, [url] { QDesktopServices::openUrl(url); });
+        // A link without an address stays in view and says where its address is set.
+        const QString hint = url.isValid() ? url.toString()
+                                           : QString("No address is set for this link: set \"%1\" in %2")
+                                                 .arg(LinkSettings::key(name), LinkSettings::settingsFile());
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        connect(a, &QAction::triggered, this, [url] {
+            if (LinkSettings::isOpenable(url))
+                QDesktopServices::openUrl(url);
+        });
         return a;
     };
     link(internet, "mnuInternetCalculators", "Online &Calculators");
@@ -404,6 +420,8 @@ void TfrmMain::refreshPages() {
         if (p)
             RunGuarded([p] { p->refresh(); });
     }
+    // Documents and resets change the recorded default calculator.
+    showDefaultCalcChecked();
 }
 
 void TfrmMain::AllowPrinting() {
@@ -460,17 +478,22 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
 }
 
 void TfrmMain::SetDefaultCalculator(CalcId id) {
-    for (QAction* a : prefItems_)
-        a->setChecked(false);
-    prefItems_[static_cast<size_t>(id)]->setChecked(true);
     state_.prefs.DefaultCalc = static_cast<int>(id);
+    showDefaultCalcChecked();
+}
+
+CalcId TfrmMain::recordedDefaultCalc() const {
+    const int index = state_.prefs.DefaultCalc;
+    return index < 0 || index >= CalculatorCount ? CalcId::Menu : static_cast<CalcId>(index);
+}
+
+void TfrmMain::showDefaultCalcChecked() {
+    prefItems_[static_cast<size_t>(recordedDefaultCalc())]->setChecked(true);
 }
 
 void TfrmMain::ShowDefaultCalc() {
-    int index = state_.prefs.DefaultCalc;
-    if (index < 0 || index >= CalculatorCount)
-        index = 0;
-    gotoChosenCalculator(static_cast<CalcId>(index));
+    showDefaultCalcChecked();
+    gotoChosenCalculator(recordedDefaultCalc());
 }
 
 void TfrmMain::ShowPopupCalculator() {
@@ -546,10 +569,28 @@ void TfrmMain::createDocumentCommands() {
     mnuFile_->insertMenu(reopenSeparator_, documents_->reopenMenu());
 }
 
-void TfrmMain::openCommandLineDocument(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments[1].isEmpty())
+void TfrmMain::openCommandLineDocument(const QString& path) {
+    if (!path.isEmpty())
+        RunGuarded([this, &path] { documents_->openDocument(path); });
+}
+
+void TfrmMain::openHandedOver(const QStringList& documents) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (!documents.isEmpty())
+        openWhenNoDialog(documents.first());
+}
+
+void TfrmMain::openWhenNoDialog(const QString& path) {
+    // A dialog of the window is open (preferences, a question): it is finished first.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        QTimer::singleShot(250, this, [this, path] { openWhenNoDialog(path); });
         return;
-    RunGuarded([this, &arguments] { documents_->openDocument(arguments[1]); });
+    }
+    RunGuarded([this, &path] { documents_->openHandedOver(path); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -559,7 +600,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormClose() {
+    state_.amort.engine = TMortgage();
+    state_.ppc.engine = TMortgage();
 }
 
 void TfrmMain::createResetMenu() {

@@ -71,8 +71,13 @@ public:
     CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
     // The File commands on the document (open, save, close, the "Reopen" list).
     DocumentCommands& documents() const { return *documents_; }
-    // Opens the document named by the first argument after the program's name, if any.
-    void openCommandLineDocument(const QStringList& arguments);
+    // Opens the document named on the command line.
+    void openCommandLineDocument(const QString& path);
+    // A later start of the program handed over its document (or none): the window comes to the
+    // front, restored, and opens it as the Open command would.
+    void openHandedOver(const QStringList& documents);
+    // Releases what the closed window no longer needs: the two schedules' engines.
+    void FormClose();
     // The reset menu of btnReset: the current calculator, or all of them, to zero or sample values.
     void resetThisCalculator(int valueSet);
     void ResetAllToZero();
@@ -115,6 +120,12 @@ private:
                                const QString& hint);
     void repairAfterMathError();
     void readPreferencesAtStart();
+    // Opens a handed-over document once no dialog of the window is open.
+    void openWhenNoDialog(const QString& path);
+    // The recorded DefaultCalc; "Menu" for an index out of range.
+    CalcId recordedDefaultCalc() const;
+    // Checks its item in "Set Default Calculator".
+    void showDefaultCalcChecked();
 
     CalculatorState state_;
     MessageBoxSink messages_{this};

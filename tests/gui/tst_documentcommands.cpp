@@ -470,13 +470,13 @@ void TestDocumentCommands::documentOpenAtExitIsNotListed() {
 
 void TestDocumentCommands::commandLineOpensTheDocument() {
     makeDocument(path("from desktop.qlm"), 42);
-    window->openCommandLineDocument({"quillmere", path("from desktop.qlm")});
+    window->openCommandLineDocument(path("from desktop.qlm"));
     QCOMPARE(caption(), Base + " - from desktop.qlm");
     QCOMPARE(FieldText(*window, "edtLA"), QString("$42.00"));
     // No argument: nothing happens; a missing file: a message and nothing changes.
-    window->openCommandLineDocument({"quillmere"});
+    window->openCommandLineDocument(QString());
     MessageBoxCatcher boxes;
-    window->openCommandLineDocument({"quillmere", path("missing.qlm")});
+    window->openCommandLineDocument(path("missing.qlm"));
     QCOMPARE(boxes.texts, QStringList{"Cannot open missing.qlm: the file does not exist."});
     QCOMPARE(caption(), Base + " - from desktop.qlm");
 }
