@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/TfrmMain.h"
+#include "printing/PdfCommand.h"
 
 QString CommandLineDocument(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments[1].isEmpty())
@@ -20,6 +21,10 @@ QString CommandLineDocument(const QStringList& arguments) {
 }
 
 int RunQuillmere(int argc, char** argv) {
+    // The command-line PDF needs no window and never hands over to a running copy.
+    if (IsPdfCommand(argc, argv))
+        return RunPdfCommand(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Tallowmark");
     QApplication::setApplicationName("QLMR");

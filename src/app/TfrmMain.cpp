@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -34,6 +32,7 @@
 #include "preferences/LinkSettings.h"
 #include "preferences/PreferencesFile.h"
 #include "preferences/PreferencesLocation.h"
+#include "printing/ReportPrinting.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/EventGuard.h"
 #include "widgets/VerticalLabel.h"
@@ -49,6 +48,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
     state_.date = StartClock::today();
 
+    printing_ = new ReportPrinting(*this, *this);
     createActions();
     createButtonBar();
     createMenus();
@@ -107,6 +107,7 @@ void TfrmMain::createActions() {
     connect(MnuFilePrintSetup_, &QAction::triggered, this, Guarded([this] { MnuFilePrintSetupClick(); }));
     MnuFilePrint_ = action("MnuFilePrint", "&Print");
     MnuFilePrint_->setEnabled(false);
+    connect(MnuFilePrint_, &QAction::triggered, this, Guarded([this] { printing_->Print(); }));
     MnuFileExit_ = action("MnuFileExit", "E&xit");
     connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
     mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
@@ -148,6 +149,7 @@ void TfrmMain::createMenus() {
     mnuFile_->addSeparator();
     mnuFile_->addActions({MnuFilePrintSetup_, MnuFilePrint_});
     reopenSeparator_ = mnuFile_->addSeparator();
+    printing_->addFileMenuItems(mnuFile_, reopenSeparator_);
     mnuFile_->addAction(MnuFileExit_);
 
     QMenu* calcs = bar->addMenu("&Calculators");
@@ -432,6 +434,7 @@ void TfrmMain::AllowPrinting() {
 void TfrmMain::DisallowPrinting() {
     btnPrint_->setEnabled(false);
     MnuFilePrint_->setEnabled(false);
+    connect(MnuFilePrint_, &QAction::triggered, this, Guarded([this] { printing_->Print(); }));
 }
 
 void TfrmMain::EnableMnuCalcItems() {
@@ -506,9 +509,7 @@ void TfrmMain::MnuFileExitClick() {
 }
 
 void TfrmMain::MnuFilePrintSetupClick() {
-    static QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
-    dialog.exec();
+    printing_->MnuFilePrintSetupClick();
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {

@@ -28,6 +28,7 @@ class QToolButton;
 class QToolBar;
 class CalculatorPage;
 class DocumentCommands;
+class ReportPrinting;
 class VerticalLabel;
 
 class TfrmMain : public QMainWindow, public PageHost {
@@ -69,6 +70,8 @@ public:
     void AppOnException(std::exception_ptr error);
 
     CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
+    // Printing, the preview and the exports; charts fill the reports through its pictures.
+    ReportPrinting& printing() const { return *printing_; }
     // The File commands on the document (open, save, close, the "Reopen" list).
     DocumentCommands& documents() const { return *documents_; }
     // Opens the document named on the command line.
@@ -151,6 +154,7 @@ private:
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
     DocumentCommands* documents_ = nullptr;
+    ReportPrinting* printing_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
 };

@@ -350,6 +350,44 @@ std::int64_t TextToCurrency(std::string_view text) {
     return negative ? -count : count;
 }
 
+std::string PlainNumberText(std::string_view cell) {
+    std::string_view t = cell;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    bool negative = false;
+    if (t.size() > 2 && t.front() == '(' && t.back() == ')') {
+        negative = true;
+        t = t.substr(1, t.size() - 2);
+    } else if (!t.empty() && t.front() == '-') {
+        negative = true;
+        t.remove_prefix(1);
+    }
+    if (!t.empty() && t.front() == '$')
+        t.remove_prefix(1);
+    if (!t.empty() && t.back() == '%')
+        t.remove_suffix(1);
+    std::string digits;
+    bool point = false, any = false;
+    for (char c : t) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+        } else if (c == ',' && !point && any) {
+            continue;
+        } else if (c == '.' && !point) {
+            point = true;
+            digits += c;
+        } else {
+            return std::string(cell);
+        }
+    }
+    if (!any)
+        return std::string(cell);
+    return negative ? "-" + digits : digits;
+}
+
 double ChangeCurrencyStringToFloat(std::string_view text) {
     std::string_view rest = text.empty() ? text : text.substr(1, 20);
     std::string plain;

@@ -46,6 +46,9 @@ int ParseInteger(std::string_view text);
 std::int64_t TextToCurrency(std::string_view text);
 // Money text of a grid cell ("$94,942.47") back to a number. Throws ConversionError.
 double ChangeCurrencyStringToFloat(std::string_view text);
+// The plain number in the text of a grid cell, for spreadsheets: "$1,234.56" gives "1234.56",
+// "($5.00)" gives "-5.00", "8.25%" gives "8.25"; text that is no number comes back unchanged.
+std::string PlainNumberText(std::string_view cell);
 // "Jan 2000" gives "Jan" and "2000".
 std::string ParseMonth(std::string_view text);
 std::string ParseYear(std::string_view text);

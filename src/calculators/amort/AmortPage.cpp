@@ -20,6 +20,7 @@
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
 #include "widgets/EventGuard.h"
+#include "widgets/GridCopy.h"
 #include "widgets/PlainCellDelegate.h"
 #include "widgets/StringTableModel.h"
 
@@ -187,8 +188,9 @@ QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
     grid->verticalHeader()->setDefaultSectionSize(std::max(16, grid->fontMetrics().height() + 4));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setMinimumHeight(MinimumGridHeight);
+    AddGridCopy(grid);
     return grid;
 }
 

@@ -15,6 +15,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "widgets/EventGuard.h"
+#include "widgets/GridCopy.h"
 #include "widgets/PlainCellDelegate.h"
 
 namespace {
@@ -102,7 +103,8 @@ LsPage::LsPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::LS, hos
     grdLS_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdLS_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdLS_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLS_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdLS_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    AddGridCopy(grdLS_);
     grdLS_->setMouseTracking(true);
     grdLS_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The selected cell (always the centre) is yellow with red text, focused or not.

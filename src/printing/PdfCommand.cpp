@@ -1,0 +1,160 @@
+#include "printing/PdfCommand.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
+#include "calculators/StartClock.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "calculators/ls/LsCalculations.h"
+#include "calculators/ppc/PpcCalculations.h"
+#include "core/BuildInfo.h"
+#include "core/MessageSink.h"
+#include "document/DocumentError.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentText.h"
+#include "preferences/PreferencesFile.h"
+#include "preferences/PreferencesLocation.h"
+#include "reports/ReportLayouts.h"
+#include "reports/ReportRenderer.h"
+
+namespace {
+
+const char* const Usage =
+    "usage: quillmere --pdf <Page> <document.qlm> <out.pdf> [--page-size A4|Letter]\n"
+    "pages: MQ LS Amort AmortAnnual ECC RC RVB BW PPC HSP\n";
+
+class StderrSink : public MessageSink {
+public:
+    void showInformation(const std::string& text) override {
+        std::fprintf(stderr, "quillmere: %s\n", text.c_str());
+    }
+};
+
+int Fail(PdfExit code, const QString& message) {
+    std::fprintf(stderr, "quillmere: %s\n", message.toLocal8Bit().constData());
+    if (code == PdfExit::Usage)
+        std::fputs(Usage, stderr);
+    return static_cast<int>(code);
+}
+
+struct Arguments {
+    CalcId page = CalcId::Menu;
+    bool annual = false;
+    QString document, output;
+    QPageSize paper{QPageSize::Letter};
+};
+
+// The page names are the calculators' own, plus "AmortAnnual" for the annual view.
+bool FindPage(const QString& name, Arguments& a) {
+    if (name.compare("AmortAnnual", Qt::CaseInsensitive) == 0) {
+        a.page = CalcId::Amort;
+        a.annual = true;
+        return true;
+    }
+    for (const CalculatorInfo& info : Calculators()) {
+        if (name.compare(info.pageName, Qt::CaseInsensitive) == 0) {
+            a.page = info.id;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A calculation that fails leaves the page as the window would show it after its message.
+template <typename Step>
+void Calculate(Step step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillmere: a calculation failed (%s); its results stay as they were\n",
+                     e.what());
+    }
+}
+
+// The window's start-up, opening the document and going to the page, on a state of its own.
+void OpenAndEnter(CalculatorState& state, const std::string& text, const Arguments& a, MessageSink& sink) {
+    state.date = StartClock::today();
+    ReadPreferences(state, PreferencesLocation::fileToRead());
+    const PreferredValues read = state.prefs;
+    Calculate([&] {
+        ResetAmort(state, sink);
+        ResetPPC(state);
+        ResetAllToZero(state, CalcId::Menu, sink);
+    });
+    state.prefs = read;
+    ReadDocument(state, text);
+    Calculate([&] { RecalculateAfterReading(state, a.page); });
+    Calculate([&] { CalcAmortization(state.amort, state.prefs, sink); });
+    switch (a.page) {
+        case CalcId::LS:
+            Calculate([&] { ChooseLoanSpreadCalculator(state.ls); });
+            break;
+        case CalcId::ECC:
+            state.ecc.edtEccHousingRatio = state.prefs.HRatio;
+            state.ecc.edtEccDebtRatio = state.prefs.DRatio;
+            Calculate([&] { CalcECC(state.ecc, state.prefs); });
+            break;
+        default:
+            break;
+    }
+    state.amort.annualShown = a.annual;
+}
+
+}  // namespace
+
+bool IsPdfCommand(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], "--pdf") == 0;
+}
+
+int RunPdfCommand(int argc, char** argv) {
+    // No display is needed; without one the offscreen platform draws.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName("Tallowmark");
+    QGuiApplication::setApplicationName("QLMR");
+
+    QStringList args = QGuiApplication::arguments().mid(2);
+    Arguments a;
+    const qsizetype size = args.indexOf("--page-size");
+    if (size >= 0) {
+        const QString name = size + 1 < args.size() ? args[size + 1] : QString();
+        if (name.compare("A4", Qt::CaseInsensitive) == 0)
+            a.paper = QPageSize(QPageSize::A4);
+        else if (name.compare("Letter", Qt::CaseInsensitive) != 0)
+            return Fail(PdfExit::Usage, "unknown page size \"" + name + "\" (A4 or Letter)");
+        args.remove(size, std::min<qsizetype>(2, args.size() - size));
+    }
+    if (args.size() != 3)
+        return Fail(PdfExit::Usage, "expected a page, a document and an output file");
+    if (!FindPage(args[0], a))
+        return Fail(PdfExit::Usage, "unknown page \"" + args[0] + "\"");
+    a.document = args[1];
+    a.output = args[2];
+
+    StderrSink sink;
+    CalculatorState state;
+    try {
+        OpenAndEnter(state, ReadDocumentFile(QFileInfo(a.document).absoluteFilePath()), a, sink);
+    } catch (const DocumentError& e) {
+        return Fail(PdfExit::BadDocument, "cannot open " + a.document + ": " + e.what());
+    }
+    const std::optional<Report> report = ReportOfPage(state, a.page);
+    if (!report)
+        return Fail(PdfExit::NothingToPrint, QString("the page %1 has nothing to print").arg(args[0]));
+    const PageFrame frame = CurrentPageFrame();
+    try {
+        SaveDocumentFile(a.output, RenderPdf(*report, frame, a.paper).toStdString());
+    } catch (const DocumentError& e) {
+        return Fail(PdfExit::NotWritten, "cannot write " + a.output + ": " + e.what());
+    }
+    return static_cast<int>(PdfExit::Written);
+}

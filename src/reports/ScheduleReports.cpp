@@ -1,0 +1,204 @@
+// The reports that print a grid row by row: the monthly and annual schedules and the loan spread
+// chart. They copy the cells as the grid shows them and compute nothing.
+
+#include <QStringList>
+
+#include "calculators/amort/AmortSheet.h"
+#include "calculators/ls/LsSheet.h"
+#include "reports/ReportLayouts.h"
+#include "reports/ReportText.h"
+
+using namespace ReportText;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct Column {
+    const char* title;
+    double left, width;
+    ReportAlign align;
+};
+
+constexpr double ChartHeight = 220;
+
+bool HasFirstPayment(const Rows& rows) {
+    return !rows.empty() && !rows.front().empty() && rows.front().front() == "1";
+}
+
+// The loan values at the top of every page of both schedules.
+void AddLoanHeader(Report& r, const AmortSheet& s) {
+    auto pair = [](const char* caption, const MaskedValue& v, double left) {
+        return std::vector<ReportCell>{Cell(caption, left, 0.2, ReportAlign::Right),
+                                       Cell(Shown(v), left + 0.21, 0.24, ReportAlign::Left, true)};
+    };
+    std::vector<ReportCell> first = pair("Loan Amount:", s.edtMortAmt, 0);
+    std::vector<ReportCell> rate = pair("Interest Rate:", s.edtIRate, 0.5);
+    first.insert(first.end(), rate.begin(), rate.end());
+    std::vector<ReportCell> second = pair("Number of Payments:", s.edtNumPmts, 0);
+    std::vector<ReportCell> payment = pair("Payment Amount:", s.edtAmortPayment, 0.5);
+    second.insert(second.end(), payment.begin(), payment.end());
+    r.pageHeader.push_back(Line(first, 10));
+    r.pageHeader.push_back(Line(second, 10));
+    r.pageHeader.push_back(Gap(8));
+}
+
+// Column titles on every page ("\n" breaks a long title over two lines), then one body line per
+// row, each cell in its column.
+void AddTable(Report& r, const std::vector<Column>& columns, const Rows& rows) {
+    std::vector<QStringList> titles;
+    qsizetype lines = 1;
+    for (const Column& c : columns) {
+        titles.push_back(QString(c.title).split('\n'));
+        lines = std::max(lines, titles.back().size());
+    }
+    for (qsizetype line = 0; line < lines; ++line) {
+        std::vector<ReportCell> cells;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            // Shorter titles sit on the lowest line, over their values.
+            const qsizetype at = line - (lines - titles[c].size());
+            if (at >= 0)
+                cells.push_back(
+                    Cell(titles[c][at], columns[c].left, columns[c].width, columns[c].align, true));
+        }
+        r.pageHeader.push_back(Line(cells, 8.5));
+    }
+    r.pageHeader.push_back(Rule());
+    r.body.reserve(r.body.size() + rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::vector<ReportCell> cells;
+        cells.reserve(columns.size());
+        // A short row prints what it has.
+        for (size_t c = 0; c < columns.size() && c < rows[i].size(); ++c)
+            cells.push_back(Cell(Q(rows[i][c]), columns[c].left, columns[c].width, columns[c].align));
+        r.body.push_back(Line(std::move(cells), 8.5));
+    }
+}
+
+// The columns of a schedule: the first two centred, the money columns right-aligned with the
+// rest of the width shared equally (a small inset keeps the right edge off the frame).
+std::vector<Column> ScheduleColumns(std::vector<const char*> titles, double firstWidth, double secondWidth) {
+    std::vector<Column> columns{{titles[0], 0, firstWidth, ReportAlign::Center},
+                                {titles[1], firstWidth, secondWidth, ReportAlign::Center}};
+    const double money = (1 - firstWidth - secondWidth) / static_cast<double>(titles.size() - 2);
+    for (size_t i = 2; i < titles.size(); ++i) {
+        const double left = firstWidth + secondWidth + money * static_cast<double>(i - 2);
+        columns.push_back({titles[i], left, money - 0.01, ReportAlign::Right});
+    }
+    return columns;
+}
+
+// A schedule with the loan on every page and the grid's rows; nothing unless row 1 is payment 1.
+std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, const QString& title,
+                                     const QString& subject, const std::vector<Column>& columns) {
+    if (!HasFirstPayment(rows))
+        return std::nullopt;
+    Report r;
+    r.title = title;
+    r.previewTitle = "Preview of " + subject;
+    r.progressTitle = "Preparing " + subject;
+    r.pageNumbers = true;
+    AddLoanHeader(r, s);
+    AddTable(r, columns, rows);
+    r.body.push_back(Gap(10));
+    r.body.push_back(Picture(ReportPictureName::Amortization, ChartHeight));
+    return r;
+}
+
+}  // namespace
+
+std::optional<Report> AmortizationReport(const AmortSheet& s) {
+    return ScheduleReport(s, s.grdAmortization, "Loan Amortization Schedule", "Amortization Schedule",
+                          ScheduleColumns({"PMT", "Month", "Principal", "Interest", "Total Principal",
+                                           "Total Interest", "Prepayment", "BALANCE"},
+                                          0.07, 0.12));
+}
+
+std::optional<Report> AnnualAmortizationReport(const AmortSheet& s) {
+    return ScheduleReport(s, s.grdAnnualAmortization, "Annual Amortization Schedule",
+                          "Annual Amortization Schedule",
+                          ScheduleColumns({"Year", "Period", "Principal Paid\nDuring Period",
+                                           "Interest Paid\nDuring Period", "Total Paid\nDuring Period"},
+                                          0.08, 0.22));
+}
+
+Report LoanSpreadReport(const LsSheet& s) {
+    Report r;
+    r.previewTitle = "Preview of Loan Spread Calculations";
+    r.progressTitle = "Preparing Loan Spread Calculations";
+    using Increment = const std::string LsSheet::*;
+    struct Mode {
+        const char* title;
+        int lines[3];  // 0 loan, 1 rate, 2 term, 3 payment
+        const char* x;
+        Increment xStep;
+        const char* y;
+        Increment yStep;
+    };
+    constexpr Increment Loan = &LsSheet::LoanIncrementText, Rate = &LsSheet::RateIncrementText,
+                        Payment = &LsSheet::PaymentIncrementText;
+    static const Mode modes[] = {
+        {"Chart of Monthly Payments",
+         {0, 1, 2},
+         "Loan Amounts incremented by ",
+         Loan,
+         "Interest Rates incremented by ",
+         Rate},
+        {"Chart of Loan Amounts",
+         {2, 1, 3},
+         "Payment Amounts incremented by ",
+         Payment,
+         "Interest Rates incremented by ",
+         Rate},
+        {"Chart of Interest Rates",
+         {0, 3, 2},
+         "Loan Amounts incremented by ",
+         Loan,
+         "Payment Amounts incremented by ",
+         Payment},
+        {"Chart of Terms in Months",
+         {0, 1, 3},
+         "Loan Amounts incremented by ",
+         Loan,
+         "Payment Amounts incremented by ",
+         Payment},
+    };
+    // With no calculation chosen the chart has an empty title and no header lines.
+    if (s.LoanSpreadMode >= 0 && s.LoanSpreadMode <= 3) {
+        const Mode& m = modes[s.LoanSpreadMode];
+        r.title = m.title;
+        const std::pair<const char*, QString> values[] = {
+            {"Loan Amount:", Currency(s.edtLoan)},
+            {"Interest Rate:", Number(s.edtInterest) + "%"},
+            {"Term:", Number(s.edtTerm) + " months"},
+            {"Payment:", Currency(s.edtPayment)},
+        };
+        const std::pair<const char*, QString> totals[] = {
+            {"Total Interest Paid:", Currency(s.edtInterestPaid)},
+            {"Total Amount Paid:", Currency(s.edtTotalPaid)},
+        };
+        for (int i = 0; i < 3; ++i) {
+            const auto& [caption, value] = values[m.lines[i]];
+            std::vector<ReportCell> cells{Cell(caption, 0, 0.2, ReportAlign::Right),
+                                          Cell(value, 0.21, 0.25, ReportAlign::Left, true)};
+            if (i < 2) {
+                cells.push_back(Cell(totals[i].first, 0.5, 0.22, ReportAlign::Right));
+                cells.push_back(Cell(totals[i].second, 0.73, 0.25, ReportAlign::Left, true));
+            }
+            r.pageHeader.push_back(Line(cells, 10));
+        }
+        r.pageHeader.push_back(Gap(6));
+        r.pageHeader.push_back(Line({Cell(m.x + Q(s.*m.xStep), 0, 1, ReportAlign::Center)}));
+        r.pageHeader.push_back(Line({Cell(m.y + Q(s.*m.yStep), 0, 1, ReportAlign::Center)}));
+        r.pageHeader.push_back(Gap(6));
+    }
+    // Every row of the grid, its heading row first, in eight equal centred columns.
+    for (size_t i = 0; i < s.grdLS.size(); ++i) {
+        std::vector<ReportCell> cells;
+        for (size_t c = 0; c < s.grdLS[i].size() && c < 8; ++c)
+            cells.push_back(Cell(Q(s.grdLS[i][c]), static_cast<double>(c) / 8, 1.0 / 8, ReportAlign::Center,
+                                 i == 0 || c == 0));
+        r.body.push_back(Line(std::move(cells), 9));
+    }
+    return r;
+}

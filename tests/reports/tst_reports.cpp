@@ -1,0 +1,376 @@
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "core/MessageSink.h"
+#include "core/NumberText.h"
+#include "reports/GridCsv.h"
+#include "reports/ReportLayouts.h"
+#include "reports/ReportRenderer.h"
+
+// Every report rendered to PDF and read back with pdftotext: titles, values in their text forms,
+// the page frame, page breaks of the long schedule, and the CSV of the grids.
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void everyPageHasItsReport_data();
+    void everyPageHasItsReport();
+    void scheduleBreaksBetweenRowsWithHeaderOnEveryPage();
+    void annualScheduleAndNoScheduleNoReport();
+    void loanSpreadTitlesAndHeader_data();
+    void loanSpreadTitlesAndHeader();
+    void qualifierPrintsRatiosAndRates();
+    void closingCostsPercentsAndTotals_data();
+    void closingCostsPercentsAndTotals();
+    void prepaymentRefinancingAndProceeds();
+    void picturesAreFilledOrTakeNoSpace();
+    void a4HasItsOwnPaper();
+    void scheduleCsvSumsToTheTotals();
+    void csvQuotesAndPlainNumbers();
+
+private:
+    CalculatorState s;
+};
+
+namespace {
+
+class NoMessages : public MessageSink {
+public:
+    void showInformation(const std::string&) override {}
+};
+
+const PageFrame Frame{"Quillmere, 2.0.03", "https://www.example.com/",
+                      QDateTime(QDate(2024, 3, 9), QTime(14, 5))};
+
+QByteArray Pdf(const Report& r, const ReportPictures* pictures = nullptr,
+               QPageSize paper = QPageSize(QPageSize::Letter)) {
+    return RenderPdf(r, Frame, paper, pictures);
+}
+
+QString Run(const QString& tool, const QStringList& args, const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.pdf");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {};
+    f.close();
+    QProcess p;
+    p.start(tool, QStringList(args) << path << (tool == "pdftotext" ? QStringList{"-"} : QStringList{}));
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text with runs of blanks made one blank, so checks do not depend on column positions.
+QString PdfText(const QByteArray& pdf) {
+    return Run("pdftotext", {"-layout"}, pdf).replace(QRegularExpression("[ \\t]+"), " ");
+}
+
+int PdfPages(const QByteArray& pdf) {
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(Run("pdfinfo", {}, pdf));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString Text(const Report& r) {
+    return PdfText(Pdf(r));
+}
+
+}  // namespace
+
+void TestReports::init() {
+    s = CalculatorState{};
+    s.date = StartDateOf(2024, 3);
+    NoMessages m;
+    ResetAllToSamples(s, m);
+}
+
+void TestReports::everyPageHasItsReport_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("previewTitle");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("MQ") << int(CalcId::MQ) << "Mortgage Qualifier"
+                        << "Preview of Mortgage Qualifier"
+                        << "Co-Borrower";
+    QTest::newRow("LS") << int(CalcId::LS) << "Chart of Monthly Payments"
+                        << "Preview of Loan Spread Calculations"
+                        << "Loan Amounts incremented by $1000";
+    QTest::newRow("Amort") << int(CalcId::Amort) << "Loan Amortization Schedule"
+                           << "Preview of Amortization Schedule"
+                           << "Payment Amount: $786.70";
+    QTest::newRow("ECC") << int(CalcId::ECC) << "Estimated Closing Costs"
+                         << "Preview of Estimated Closing Costs"
+                         << "TOTAL BUYER PAID FUNDS TO CLOSE $38,004.34";
+    QTest::newRow("RC") << int(CalcId::RC) << "Refinancing"
+                        << "Preview of Refinancing"
+                        << "TOTAL SAVED";
+    QTest::newRow("RVB") << int(CalcId::RVB) << "Rent vs. Buy Comparison"
+                         << "Preview of Rent vs. Buy Worksheet"
+                         << "Effective Gain of Owning vs. Renting:";
+    QTest::newRow("BW") << int(CalcId::BW) << "Biweekly Mortgage Payments"
+                        << "Preview of Biweekly Mortgage Payments"
+                        << "Your Savings in Time and Interest by Making Biweekly Payments";
+    QTest::newRow("PPC") << int(CalcId::PPC) << "Mortgage Prepayment Results"
+                         << "Preview of Mortgage Prepayment Results"
+                         << "Amount Saved by Prepaying";
+    QTest::newRow("HSP") << int(CalcId::HSP) << "Home Seller's Proceeds"
+                         << "Preview of Home Seller Proceeds"
+                         << "What's the Net Gain After the Sale?";
+}
+
+void TestReports::everyPageHasItsReport() {
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QString, previewTitle);
+    QFETCH(QString, value);
+    const std::optional<Report> r = ReportOfPage(s, CalcId(page));
+    QVERIFY(r);
+    QCOMPARE(r->title, title);
+    QCOMPARE(r->previewTitle, previewTitle);
+    const QString text = Text(*r);
+    QVERIFY2(text.startsWith(" " + title + "\n") || text.startsWith(title + "\n"), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(value), qPrintable(text));
+    // The common frame.
+    QVERIFY(text.contains("Quillmere, 2.0.03 Printed at 3/9/2024 2:05:00 PM"));
+    QVERIFY(text.contains("https://www.example.com/"));
+    QVERIFY(
+        text.contains("NOTE: While effort was made to ensure the accuracy of these calculations, there is NO "
+                      "WARRANTY, expressed or implied, for the accuracy or\n"));
+    QVERIFY(text.contains("Please consult your own qualified advisor before making financial decisions."));
+    QCOMPARE(text.contains("Page 1"), CalcId(page) == CalcId::Amort);
+}
+
+void TestReports::scheduleBreaksBetweenRowsWithHeaderOnEveryPage() {
+    const std::optional<Report> r = AmortizationReport(s.amort);
+    QVERIFY(r);
+    const QByteArray pdf = Pdf(*r);
+    const int pages = PdfPages(pdf);
+    QCOMPARE(pages, ReportRenderer(*r, Frame).pageCount(QSizeF(612 - 72, 792 - 72)));
+    QVERIFY(pages >= 5);
+    const QString text = PdfText(pdf);
+    QCOMPARE(text.count("Loan Amortization Schedule"), pages);
+    QCOMPARE(text.count("Loan Amount: $100,000.00 Interest Rate: 8.7500%"), pages);
+    QCOMPARE(text.count("Number of Payments: 360 Payment Amount: $786.70"), pages);
+    QCOMPARE(text.count("PMT Month Principal Interest Total Principal Total Interest Prepayment BALANCE"),
+             pages);
+    for (int p = 1; p <= pages; ++p)
+        QVERIFY(text.contains(QString("Page %1 https://www.example.com/\n").arg(p)));
+    QVERIFY(text.contains("\n 1 Mar 2024 $57.53 $729.17 $57.53 $729.17 $0.00 $99,942.47\n"));
+    const std::vector<std::string>& last = s.amort.grdAmortization.back();
+    QVERIFY(text.contains(QString::fromStdString(" 360 " + last[1] + " " + last[2])));
+    // Every row once, none lost at a page break.
+    for (int pmt : {1, 50, 51, 52, 100, 200, 359, 360})
+        QCOMPARE(text.count(QRegularExpression(QString("\\n %1 [A-Z][a-z]{2} \\d{4} ").arg(pmt))), 1);
+}
+
+void TestReports::annualScheduleAndNoScheduleNoReport() {
+    s.amort.annualShown = true;
+    std::optional<Report> annual = ReportOfPage(s, CalcId::Amort);
+    QVERIFY(annual);
+    QCOMPARE(annual->title, "Annual Amortization Schedule");
+    const QString text = Text(*annual);
+    QVERIFY(
+        text.contains("Principal Paid Interest Paid Total Paid\n Year Period During Period During Period "
+                      "During Period\n"));
+    const std::vector<std::string>& first = s.amort.grdAnnualAmortization.front();
+    QVERIFY(text.contains(QString::fromStdString(" 1 " + first[1] + " " + first[2] + " " + first[3])));
+    QCOMPARE(annual->body.size(), s.amort.grdAnnualAmortization.size() + 2);  // rows, a gap, the chart
+
+    s.amort.grdAmortization.front().front() = "2";
+    s.amort.annualShown = false;
+    QVERIFY(!ReportOfPage(s, CalcId::Amort));
+    s.amort.grdAmortization.clear();
+    QVERIFY(!AmortizationReport(s.amort));
+    QVERIFY(!ReportOfPage(s, CalcId::QC));
+    QVERIFY(!ReportOfPage(s, CalcId::Menu));
+}
+
+void TestReports::loanSpreadTitlesAndHeader_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("payments") << 0 << "Chart of Monthly Payments"
+                              << QStringList{"Loan Amount: $100,000.00", "Interest Rate: 8.75%",
+                                             "Term: 360 months", "Loan Amounts incremented by $1000",
+                                             "Interest Rates incremented by 1/2%"};
+    QTest::newRow("loans") << 1 << "Chart of Loan Amounts"
+                           << QStringList{"Term: 360 months", "Payment: $786.70",
+                                          "Payment Amounts incremented by $75"};
+    QTest::newRow("rates") << 2 << "Chart of Interest Rates"
+                           << QStringList{"Loan Amount: $100,000.00", "Payment: $786.70",
+                                          "Payment Amounts incremented by $75"};
+    QTest::newRow("terms") << 3 << "Chart of Terms in Months"
+                           << QStringList{"Interest Rate: 8.75%", "Payment: $786.70",
+                                          "Loan Amounts incremented by $1000"};
+    QTest::newRow("none") << -1 << "" << QStringList{};
+}
+
+void TestReports::loanSpreadTitlesAndHeader() {
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    s.ls.edtLoan = 100000;
+    s.ls.edtInterest = 8.75;
+    s.ls.edtTerm = 360;
+    s.ls.edtPayment = 786.70;
+    s.ls.LoanSpreadMode = mode;
+    const Report r = LoanSpreadReport(s.ls);
+    QCOMPARE(r.title, title);
+    const QString text = Text(r);
+    for (const QString& line : lines)
+        QVERIFY2(text.contains(line), qPrintable(line + "\n" + text));
+    QCOMPARE(text.contains("Total Interest Paid:"), mode >= 0);
+    // The heading row of the grid is the first detail line, then every other row.
+    QCOMPARE(r.body.size(), s.ls.grdLS.size());
+    QVERIFY(text.contains(QString::fromStdString(s.ls.grdLS[0][1]).trimmed()));
+    QVERIFY(text.contains(QString::fromStdString(s.ls.grdLS.back()[7]).trimmed()));
+}
+
+void TestReports::qualifierPrintsRatiosAndRates() {
+    const QString text = Text(MortgageQualifierReport(s.mq));
+    QVERIFY(text.contains("Qualifying Ratios: 28 36\n"));
+    QVERIFY(text.contains("Your Ratios: 19 36\n"));
+    QVERIFY(text.contains(" 7.5% 30 "));
+    QVERIFY(text.contains(" 7.25% 20 "));
+    QVERIFY(text.contains(" 7% 15 "));
+    QVERIFY(text.contains("Estimated Monthly Property Taxes:"));
+    QVERIFY(text.contains("criteria to qualify for monthly payments and/or loan amounts"));
+}
+
+void TestReports::closingCostsPercentsAndTotals_data() {
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<double>("origination");
+    QTest::addColumn<double>("sellerPaid");
+    QTest::addColumn<QString>("downText");
+    QTest::addColumn<QString>("originationText");
+    QTest::newRow("a fifth, no points") << 20.0 << 0.0 << 0.0 << "Down Payment 20%"
+                                        << "Origination Fee 0%";
+    QTest::newRow("a third, 1.5 points") << 100.0 / 3 << 1.5 << 500.0 << "Down Payment 33.3%"
+                                         << "Origination Fee 1.5%";
+}
+
+void TestReports::closingCostsPercentsAndTotals() {
+    QFETCH(double, downPercent);
+    QFETCH(double, origination);
+    QFETCH(double, sellerPaid);
+    QFETCH(QString, downText);
+    QFETCH(QString, originationText);
+    s.ecc.edtEccDownPaymentPercent = downPercent;
+    s.ecc.edtEccOriginationPoints = origination;
+    s.ecc.edtSellerPaid = sellerPaid;
+    CalcECC(s.ecc, s.prefs);
+    const QString text = Text(ClosingCostsReport(s.ecc));
+    QVERIFY2(text.contains(downText), qPrintable(text));
+    QVERIFY(text.contains(originationText));
+    QVERIFY(text.contains("Association Fee"));
+    QVERIFY(text.contains("Booklet which you must receive at closing."));
+    const QRegularExpression totals(
+        "TOTAL FUNDS TO CLOSE (\\S+)\\n.*TOTAL BUYER PAID FUNDS TO CLOSE (\\S+)\\n",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = totals.match(text);
+    QVERIFY(m.hasMatch());
+    const double funds = ChangeCurrencyStringToFloat(m.captured(1).toStdString());
+    const double buyer = ChangeCurrencyStringToFloat(m.captured(2).toStdString());
+    QCOMPARE(funds - buyer, sellerPaid);
+    // The page's cash required at closing is the printed total the buyer brings.
+    QCOMPARE(m.captured(2), QString::fromStdString(MoneyText(s.ecc.edtEccCCashRequiredToClose)));
+}
+
+void TestReports::prepaymentRefinancingAndProceeds() {
+    s.ppc.edtPPCInterest = 8.75;
+    s.ppc.edtPPCExtraAmount = 100;
+    s.ppc.edtPPCFromPmt = 12;
+    s.ppc.edtPPCToPmt = 24;
+    s.ppc.selection = PpcSheet::PrepaymentSelection::Range;
+    QString text = Text(PrepaymentReport(s.ppc));
+    QVERIFY(
+        text.contains("Based upon your prepayment amount of $100.00, applied to payments 12 through 24,\n"));
+    QVERIFY(text.contains("8.750%"));
+    s.ppc.selection = PpcSheet::PrepaymentSelection::Single;
+    QCOMPARE(PrepaymentDescription(s.ppc), "$100.00, applied to payment 12,");
+
+    s.rc.sellMonths = 60;
+    s.rc.edtMonthsUntilSell = 99;  // typed after the last calculation: the sentence keeps 60
+    text = Text(RefinancingReport(s.rc));
+    QVERIFY(text.contains("If you sell in 60 months, your new loan will save you money as indicated below."));
+    QVERIFY(text.contains("Months Until You Plan To Sell 99"));
+
+    s.hsp.edtHSPTransferTaxPercent = 2;
+    text = Text(SellersProceedsReport(s.hsp));
+    QVERIFY(text.contains("Transfer Taxes: 2%\n"));
+    QVERIFY(text.contains("\"What will I have when the deal is complete?\""));
+    QVERIFY(text.contains("Estimated Closing Month: " + QString::fromStdString(s.hsp.cbHSPClosingMonth)));
+}
+
+namespace {
+
+class OnePicture : public ReportPictures {
+public:
+    bool hasPicture(const QString& name) const override { return name == "chtRVB"; }
+    void paintPicture(const QString& name, QPainter& painter, const QRectF& target) const override {
+        painted << name;
+        heights << target.height() / painter.device()->logicalDpiY() * 72;
+        painter.drawText(target, Qt::AlignCenter, "CHART OF " + name);
+    }
+    mutable QStringList painted;
+    mutable QList<double> heights;
+};
+
+}  // namespace
+
+void TestReports::picturesAreFilledOrTakeNoSpace() {
+    OnePicture chart;
+    const Report rvb = RentVersusBuyReport(s.rvb);
+    QVERIFY(PdfText(Pdf(rvb, &chart)).contains("CHART OF chtRVB"));
+    QCOMPARE(chart.painted, QStringList{"chtRVB"});
+    QCOMPARE(qRound(chart.heights.front()), 220);
+    // A picture nobody fills is left out, and never asked to paint.
+    const QString text = PdfText(Pdf(*AmortizationReport(s.amort), &chart));
+    QVERIFY(!text.contains("CHART OF"));
+    QCOMPARE(chart.painted.size(), 1);
+}
+
+void TestReports::a4HasItsOwnPaper() {
+    const QByteArray pdf = Pdf(*AmortizationReport(s.amort), nullptr, QPageSize(QPageSize::A4));
+    QVERIFY(Run("pdfinfo", {}, pdf).contains("595 x 842 pts (A4)"));
+    QVERIFY(Run("pdfinfo", {}, Pdf(*AmortizationReport(s.amort))).contains("612 x 792 pts (letter)"));
+}
+
+void TestReports::scheduleCsvSumsToTheTotals() {
+    const std::string csv = MonthlyScheduleCsv(s.amort);
+    const QStringList lines = QString::fromStdString(csv).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 361);
+    QCOMPARE(lines[0], "PMT,Month,Principal,Interest,Total Principal,Total Interest,Prepayment,Balance");
+    QCOMPARE(lines[1], "1,Mar 2024,57.53,729.17,57.53,729.17,0.00,99942.47");
+    double principal = 0, interest = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(',');
+        QCOMPARE(f.size(), 8);
+        principal += f[2].toDouble();
+        interest += f[3].toDouble();
+    }
+    const QStringList last = lines.back().split(',');
+    QCOMPARE(qRound64(principal * 100), qRound64(last[4].toDouble() * 100));
+    QCOMPARE(qRound64(interest * 100), qRound64(last[5].toDouble() * 100));
+
+    const QStringList annual =
+        QString::fromStdString(AnnualScheduleCsv(s.amort)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(annual.size(), qsizetype(s.amort.grdAnnualAmortization.size() + 1));
+    QCOMPARE(annual[0], "Year,Period,Principal Paid,Interest Paid,Total Paid");
+    const QStringList ls = QString::fromStdString(LoanSpreadCsv(s.ls)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(ls.size(), int(s.ls.grdLS.size()));
+}
+
+void TestReports::csvQuotesAndPlainNumbers() {
+    const std::string csv =
+        GridCsv({"a,b", "say \"hi\""}, {{"$1,234.56", "($5.00)"}, {"line\nbreak", "8.25%"}});
+    QCOMPARE(csv, std::string("\"a,b\",\"say \"\"hi\"\"\"\r\n1234.56,-5.00\r\n\"line\nbreak\",8.25\r\n"));
+}
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"
