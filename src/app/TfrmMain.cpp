@@ -55,7 +55,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     createDocumentCommands();
     createResetMenu();
     createPages();
-    startUpResets();
+    CreateNewFile();
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -77,6 +77,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
     SetErrorReport({});
+    // The pages and their grid models refer to the state, which is a member: they go first, while
+    // it still lives (QWidget would delete them only after the members are gone).
+    delete centralWidget();
 }
 
 QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
@@ -481,22 +484,17 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
 }
 
 void TfrmMain::SetDefaultCalculator(CalcId id) {
-    state_.prefs.DefaultCalc = static_cast<int>(id);
+    state_.prefs.DefaultCalc = id;
     showDefaultCalcChecked();
 }
 
-CalcId TfrmMain::recordedDefaultCalc() const {
-    const int index = state_.prefs.DefaultCalc;
-    return index < 0 || index >= CalculatorCount ? CalcId::Menu : static_cast<CalcId>(index);
-}
-
 void TfrmMain::showDefaultCalcChecked() {
-    prefItems_[static_cast<size_t>(recordedDefaultCalc())]->setChecked(true);
+    prefItems_[static_cast<size_t>(state_.prefs.DefaultCalc)]->setChecked(true);
 }
 
 void TfrmMain::ShowDefaultCalc() {
     showDefaultCalcChecked();
-    gotoChosenCalculator(recordedDefaultCalc());
+    gotoChosenCalculator(state_.prefs.DefaultCalc);
 }
 
 void TfrmMain::ShowPopupCalculator() {
@@ -618,21 +616,24 @@ void TfrmMain::createResetMenu() {
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, Guarded(fn));
     };
-    item("mnuResetThisZero", "&Reset THIS Calculator to Zero Values", [this] { resetThisCalculator(0); });
+    item("mnuResetThisZero", "&Reset THIS Calculator to Zero Values",
+         [this] { resetThisCalculator(ValueSet::Zero); });
     item("mnuResetAllZero", "Reset ALL Calculators to &Zero Values", [this] { ResetAllToZero(); });
-    item("mnuResetSamples", "Use &Sample Values for THIS Calculator", [this] { resetThisCalculator(1); });
+    item("mnuResetSamples", "Use &Sample Values for THIS Calculator",
+         [this] { resetThisCalculator(ValueSet::Samples); });
     item("mnuResetAllSamples", "Use Sample Values for &ALL Calculators", [this] { ResetAllToSamples(); });
     btnReset_->setMenu(mnuPopReset_);
 }
 
-void TfrmMain::resetThisCalculator(int valueSet) {
-    state_.prefs.DefaultValueSet = valueSet;
-    RunGuarded([this] { ResetCalculator(state_, current_, messages_); });
+void TfrmMain::resetThisCalculator(ValueSet set) {
+    // The menu's choice is also the value set the calculators' own resets use from now on.
+    state_.prefs.DefaultValueSet = set == ValueSet::Samples ? 1 : 0;
+    RunGuarded([this, set] { ResetCalculator(state_, current_, set, messages_); });
     afterReset();
 }
 
 void TfrmMain::ResetAllToZero() {
-    RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_); });
+    RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_, PreferredReset::ToZero); });
     afterReset();
 }
 
@@ -642,30 +643,16 @@ void TfrmMain::ResetAllToSamples() {
 }
 
 void TfrmMain::CreateNewFile() {
+    // The calculators start from zero values, but the preferred values read from the file stay:
+    // zeroing them would leave the start-up value set, the default calculator and the general
+    // values of the file unused (the first document saved would carry zeros).
     RunGuarded([this] {
-        ResetAmort(state_, messages_);
-        ResetPPC(state_);
-        ::ResetAllToZero(state_, current_, messages_);
+        const ValueSet set = PreferredValueSet(state_.prefs);
+        ResetAmort(state_, set, messages_);
+        ResetPPC(state_, set);
+        ::ResetAllToZero(state_, current_, messages_, PreferredReset::Keep);
     });
     afterReset();
-}
-
-void TfrmMain::startUpResets() {
-    // The calculators start from zero values, but the preferred values just read from the file
-    // stay as read: zeroing them would leave the start-up value set, the default calculator and
-    // the general values of the file unused (the first document saved would carry zeros).
-    const PreferredValues read = state_.prefs;
-    CreateNewFile();
-    PreferredValues& p = state_.prefs;
-    p.DefaultValueSet = read.DefaultValueSet;
-    p.Loan = read.Loan;
-    p.Interest = read.Interest;
-    p.Term = read.Term;
-    p.Payment = read.Payment;
-    p.Federal = read.Federal;
-    p.State = read.State;
-    p.Downpayment = read.Downpayment;
-    p.DefaultCalc = read.DefaultCalc;
 }
 
 void TfrmMain::afterReset() {

@@ -17,6 +17,7 @@
 
 #include "app/PreferencesFileStore.h"
 #include "calculators/CalculatorState.h"
+#include "calculators/ValueSet.h"
 #include "core/BuildInfo.h"
 #include "core/MessageSink.h"
 #include "widgets/PageHost.h"
@@ -82,7 +83,7 @@ public:
     // Releases what the closed window no longer needs: the two schedules' engines.
     void FormClose();
     // The reset menu of btnReset: the current calculator, or all of them, to zero or sample values.
-    void resetThisCalculator(int valueSet);
+    void resetThisCalculator(ValueSet set);
     void ResetAllToZero();
     void ResetAllToSamples();
     // The start-up filling of the calculators; the document and the caption stay.
@@ -114,7 +115,6 @@ private:
     void createButtonBar();
     void createDocumentCommands();
     void createResetMenu();
-    void startUpResets();
     // Shows every page again after a reset and focuses the current page's first field.
     void afterReset();
     void createPages();
@@ -125,8 +125,6 @@ private:
     void readPreferencesAtStart();
     // Opens a handed-over document once no dialog of the window is open.
     void openWhenNoDialog(const QString& path);
-    // The recorded DefaultCalc; "Menu" for an index out of range.
-    CalcId recordedDefaultCalc() const;
     // Checks its item in "Set Default Calculator".
     void showDefaultCalcChecked();
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calculators/CalculatorId.h"
+
 // Default closing-cost line items, section "ClosingCosts" of the preferences file.
 struct ClosingCostDefaults {
     double AppraisalFee = 300;
@@ -43,8 +45,8 @@ struct PreferredValues {
     int Month = 1;
     int Year = 2000;
 
-    // Index 0 to 10 of the default calculator, in the order of its menu.
-    int DefaultCalc = 0;
+    // The default calculator, stored as its index 0 to 10 in the order of its menu.
+    CalcId DefaultCalc = CalcId::Menu;
 
     // Qualifying ratios in whole percent.
     double HRatio = 28;

@@ -13,59 +13,41 @@
 #include "calculators/rc/RcCalculations.h"
 #include "calculators/rvb/RvbCalculations.h"
 
-namespace {
-
-// Runs the calculators' own resets with sample values and gives DefaultValueSet back afterwards,
-// also when one of them fails.
-class SampleValueSet {
-public:
-    explicit SampleValueSet(PreferredValues& prefs) : prefs_(prefs), kept_(prefs.DefaultValueSet) {
-        prefs.DefaultValueSet = 1;
-    }
-    ~SampleValueSet() { prefs_.DefaultValueSet = kept_; }
-    SampleValueSet(const SampleValueSet&) = delete;
-    SampleValueSet& operator=(const SampleValueSet&) = delete;
-
-private:
-    PreferredValues& prefs_;
-    int kept_;
-};
-
-}  // namespace
-
-void ResetCalculator(CalculatorState& state, CalcId id, MessageSink& messages) {
+void ResetCalculator(CalculatorState& state, CalcId id, ValueSet set, MessageSink& messages) {
     switch (id) {
         case CalcId::Menu:
             return;
         case CalcId::QC:
-            return ResetQC(state);
+            return ResetQC(state, set);
         case CalcId::MQ:
-            return ResetMQ(state);
+            return ResetMQ(state, set);
         case CalcId::LS:
-            return ResetLS(state);
+            return ResetLS(state, set);
         case CalcId::Amort:
-            return ResetAmort(state, messages);
+            return ResetAmort(state, set, messages);
         case CalcId::ECC:
-            return ResetECC(state);
+            return ResetECC(state, set);
         case CalcId::RC:
-            return ResetRC(state);
+            return ResetRC(state, set);
         case CalcId::RVB:
-            return ResetRVB(state);
+            return ResetRVB(state, set);
         case CalcId::BW:
-            return ResetBW(state);
+            return ResetBW(state, set);
         case CalcId::PPC:
-            return ResetPPC(state);
+            return ResetPPC(state, set);
         case CalcId::HSP:
-            return ResetHSP(state);
+            return ResetHSP(state, set);
     }
 }
 
-void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& messages) {
+void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& messages, PreferredReset preferred) {
     PreferredValues& p = state.prefs;
-    p.DefaultValueSet = 0;
-    p.Loan = p.Interest = p.Payment = p.Federal = p.State = p.Downpayment = 0;
-    p.Term = 0;
-    p.DefaultCalc = 0;
+    if (preferred == PreferredReset::ToZero) {
+        p.DefaultValueSet = 0;
+        p.Loan = p.Interest = p.Payment = p.Federal = p.State = p.Downpayment = 0;
+        p.Term = 0;
+        p.DefaultCalc = CalcId::Menu;
+    }
     p.Month = 1;
     p.Year = state.date.year;
 
@@ -100,20 +82,20 @@ void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& message
 }
 
 void ResetAllToSamples(CalculatorState& state, MessageSink& messages) {
-    SampleValueSet samples(state.prefs);
-    ResetQC(state);
-    ResetECC(state);  // recomputes the estimate: the stored sample results are not its results
-    ResetMQ(state);
-    ResetRVB(state);
-    ResetRC(state);
-    ResetBW(state);
-    ResetLS(state);
+    constexpr ValueSet samples = ValueSet::Samples;
+    ResetQC(state, samples);
+    ResetECC(state, samples);  // recomputes the estimate: the stored sample results are not its results
+    ResetMQ(state, samples);
+    ResetRVB(state, samples);
+    ResetRC(state, samples);
+    ResetBW(state, samples);
+    ResetLS(state, samples);
     // As its own reset, but the prepayment panel and the grid's columns stay as they are.
     NewAmortSchedule(state.amort);
     LoadAmortValues(state.amort, true, state.date);
     CalcAmortization(state.amort, state.prefs, messages);
-    ResetPPC(state);
-    ResetHSP(state);
+    ResetPPC(state, samples);
+    ResetHSP(state, samples);
 }
 
 const char* ResetFocusName(CalcId id) {

@@ -19,6 +19,12 @@ StateValue Real(const char* name, double& v) {
     return line;
 }
 
+StateValue Calculator(const char* name, CalcId& v) {
+    StateValue line{name, StateValue::Form::Integer};
+    line.calculator = &v;
+    return line;
+}
+
 StateValue Integer(const char* name, int& v) {
     StateValue line{name, StateValue::Form::Integer};
     line.integer = &v;
@@ -61,7 +67,7 @@ std::array<StateValue, StateValueCount> StateValues(CalculatorState& s) {
         Real("Federal", p.Federal),
         Real("State", p.State),
         Real("Downpayment", p.Downpayment),
-        Integer("DefaultCalc", p.DefaultCalc),
+        Calculator("DefaultCalc", p.DefaultCalc),
         // Quick calculators.
         Field(qc.edtLA),
         Field(qc.edtIR),

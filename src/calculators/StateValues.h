@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "calculators/CalculatorId.h"
+
 class MaskedValue;
 struct CalculatorState;
 
@@ -23,6 +25,7 @@ struct StateValue {
     double* real = nullptr;        // a preferred value
     int* integer = nullptr;        // a preferred value, or the selected item of a radio group
     std::string* text = nullptr;
+    CalcId* calculator = nullptr;  // the default calculator, stored as its index
 };
 
 inline constexpr int StateValueCount = 188;

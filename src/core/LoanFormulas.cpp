@@ -240,18 +240,22 @@ double CalcInvestmentEarnings(double amount, double ratePercent, double years) {
     return earnings;
 }
 
-double CalcFutureValue(std::string_view frequency, double present, double annualPercent, int months,
+Frequency ParseFrequency(std::string_view text) {
+    if (text == "Annually")
+        return Frequency::Annually;
+    if (text == "Quarterly")
+        return Frequency::Quarterly;
+    if (text == "Monthly")
+        return Frequency::Monthly;
+    if (text == "Daily")
+        return Frequency::Daily;
+    // No compounding period: the growth per period would divide by zero.
+    throw MathError();
+}
+
+double CalcFutureValue(Frequency frequency, double present, double annualPercent, int months,
                        double deposit) {
-    int perYear = 0;
-    if (frequency == "Annually") {
-        perYear = 1;
-    } else if (frequency == "Quarterly") {
-        perYear = 4;
-    } else if (frequency == "Monthly") {
-        perYear = 12;
-    } else if (frequency == "Daily") {
-        perYear = 365;
-    }
+    const int perYear = static_cast<int>(frequency);
     const double a = annualPercent / 100;
     const double periods = static_cast<double>(perYear) * months / 12;
     const double growth = 1 + Quotient(a, perYear);

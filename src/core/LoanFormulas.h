@@ -31,10 +31,14 @@ double CalcTotalRent(double rent, double increasePercent, double years);
 // Earnings above `amount` compounded yearly at `ratePercent` over whole `years`.
 double CalcInvestmentEarnings(double amount, double ratePercent, double years);
 
-// Value after `months` of `present` compounded by `frequency` ("Annually", "Quarterly",
-// "Monthly", "Daily") plus monthly deposits.
-double CalcFutureValue(std::string_view frequency, double present, double annualPercent, int months,
-                       double deposit);
+// How often interest is compounded; the value is the number of periods a year.
+enum class Frequency { Annually = 1, Quarterly = 4, Monthly = 12, Daily = 365 };
+
+// The frequency named "Annually", "Quarterly", "Monthly" or "Daily"; MathError for any other text.
+Frequency ParseFrequency(std::string_view text);
+
+// Value after `months` of `present` compounded by `frequency` plus monthly deposits.
+double CalcFutureValue(Frequency frequency, double present, double annualPercent, int months, double deposit);
 
 // Present value of `years` of monthly payments.
 double CalcPresentValue(double payment, double annualPercent, double years);

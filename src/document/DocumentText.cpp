@@ -107,6 +107,9 @@ void ReadValueLine(const DocumentLine& target, int number, std::string_view line
             int value = CountOf(number, line);
             if (target.field)
                 target.field->set(value);
+            else if (target.calculator)
+                // A number that names no calculator means the main menu, as it always opened there.
+                *target.calculator = CalcIdOfIndex(value).value_or(CalcId::Menu);
             else
                 *target.integer = value;
             break;
@@ -129,6 +132,8 @@ std::string ValueText(const DocumentLine& line) {
         case Form::Real:
             return GeneralText(line.field ? line.field->value() : *line.real);
         case Form::Integer:
+            if (line.calculator)
+                return std::to_string(static_cast<int>(*line.calculator));
             return std::to_string(line.field ? line.field->toInt() : *line.integer);
         case Form::Text:
             return *line.text;

@@ -21,12 +21,16 @@ enum class Group { General, Ratios, Mq, Pmi, ClosingCosts, Escrows };
 struct Slot {
     double* real = nullptr;
     int* integer = nullptr;
+    CalcId* calculator = nullptr;  // stored as its index
 };
 Slot R(double& value) {
     return {&value, nullptr};
 }
 Slot I(int& value) {
     return {nullptr, &value};
+}
+Slot C(CalcId& value) {
+    return {nullptr, nullptr, &value};
 }
 
 struct PreferenceKey {
@@ -82,7 +86,7 @@ const std::vector<PreferenceKey>& Keys() {
          [](D d) { return &d.edtP_StateTaxRate; }, "2.5", true},
         {Group::General, GV, "Downpayment", Kind::Real, 20000, [](P p) { return R(p.Downpayment); },
          [](D d) { return &d.edtP_Downpayment; }, "20000", true},
-        {Group::General, GV, "DefaultCalc", Kind::Integer, 0, [](P p) { return I(p.DefaultCalc); }, nullptr,
+        {Group::General, GV, "DefaultCalc", Kind::Integer, 0, [](P p) { return C(p.DefaultCalc); }, nullptr,
          nullptr, true},
         {Group::General, GV, "DefaultValueSet", Kind::Integer, 1, [](P p) { return I(p.DefaultValueSet); },
          [](D d) { return &d.rgDefaultValueSet; }, "1", true},
@@ -191,6 +195,8 @@ std::string TextOf(const PreferenceKey& k, PreferredValues& prefs) {
     if (!k.slot)
         return "0";
     Slot s = k.slot(prefs);
+    if (s.calculator)
+        return std::to_string(static_cast<int>(*s.calculator));
     return s.real ? GeneralText(*s.real, 15) : std::to_string(*s.integer);
 }
 
@@ -220,6 +226,8 @@ PreferredValues ReadPreferredValues(const std::string& path) {
         Slot s = k.slot(prefs);
         if (s.real)
             *s.real = RealOf(text).value_or(k.defaultValue);
+        else if (s.calculator)
+            *s.calculator = CalcIdOfIndex(IntegerOf(text).value_or(0)).value_or(CalcId::Menu);
         else
             *s.integer = IntegerOf(text).value_or(static_cast<int>(k.defaultValue));
     }

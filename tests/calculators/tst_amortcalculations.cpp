@@ -481,7 +481,7 @@ void TestAmortSchedule::resetAmort() {
     btnExtraClick(a);
     a.annualShown = true;
 
-    ResetAmort(state, messages);
+    ResetAmort(state, PreferredValueSet(state.prefs), messages);
     QCOMPARE(messages.texts, QStringList());
     QCOMPARE(
         (QStringList{QString::fromStdString(a.edtMortAmt.text()), QString::fromStdString(a.edtIRate.text()),

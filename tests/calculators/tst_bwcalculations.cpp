@@ -148,7 +148,7 @@ void TestBw::resetLoadsTheValueSetItNames() {
     state.prefs.DefaultValueSet = valueSet;
     Enter(state.bw, 5, 5, 5);
     QVERIFY(CalcBW(state));
-    ResetBW(state);
+    ResetBW(state, PreferredValueSet(state.prefs));
     QCOMPARE(Shown(state.bw), expected);
 }
 

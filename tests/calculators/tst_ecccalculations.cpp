@@ -357,7 +357,7 @@ void TestEcc::resetRelocksLoadsAndRecalculates() {
     UnlockLoanAmount(state.ecc);
     UnlockDownPayment(state.ecc);
     state.ecc.edtECCIncome = 123;
-    ResetECC(state);
+    ResetECC(state, PreferredValueSet(state.prefs));
     const EccSheet& s = state.ecc;
     QVERIFY(AllLocked(s));
     QStringList got{T(s.edtEccCPurchasePrice),  T(s.edtEccCLoanAmount), T(s.edtEccCPandI),

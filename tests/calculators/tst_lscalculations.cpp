@@ -384,7 +384,7 @@ void TestLoanSpread::resetLS() {
     LoadLsValues(s, true, {});
     s.rgCalculate = 2;
     rgCalculateClick(s);
-    ResetLS(state);
+    ResetLS(state, PreferredValueSet(state.prefs));
     QCOMPARE(s.rgCalculate, 0);
     QCOMPARE(s.layoutCalculation, 0);
     QCOMPARE(s.LoanSpreadMode, 0);

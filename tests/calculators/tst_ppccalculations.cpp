@@ -165,7 +165,7 @@ void TestPpc::clear() {
     if (calculateFirst)
         QVERIFY(CalcPPC(state, sink));
     if (resetFirst)
-        ResetPPC(state);
+        ResetPPC(state, PreferredValueSet(state.prefs));
     QVERIFY(ClearPPC(state, sink));
     // The results with prepayments equal those without: the full term and no saving.
     QCOMPARE(Shown(state.ppc),
@@ -250,7 +250,7 @@ void TestPpc::resetMakesNewEngine() {
     QVERIFY(CalcPPC(state, sink));
     state.ppc.selection = PpcSheet::PrepaymentSelection::Range;
     state.prefs.DefaultValueSet = 0;
-    ResetPPC(state);
+    ResetPPC(state, PreferredValueSet(state.prefs));
     QCOMPARE(Shown(state.ppc), ZeroTexts);
     QVERIFY(state.ppc.engine.Payments().empty());
     QVERIFY(state.ppc.selection == PpcSheet::PrepaymentSelection::All);

@@ -70,7 +70,7 @@ CalculatorState Busy() {
     s.ecc.PurchasePriceLocked = false;
     s.ecc.DownPaymentLocked = false;
     s.prefs.DefaultValueSet = 5;
-    s.prefs.DefaultCalc = 4;
+    s.prefs.DefaultCalc = static_cast<CalcId>(4);
     return s;
 }
 
@@ -130,7 +130,7 @@ void TestResets::calculatorReset() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = valueSet;
     Messages messages;
-    ResetCalculator(s, id, messages);
+    ResetCalculator(s, id, PreferredValueSet(s.prefs), messages);
     QCOMPARE(probe(s), expected);
     QCOMPARE(s.prefs.DefaultValueSet, valueSet);
     QVERIFY(messages.texts.isEmpty());
@@ -143,7 +143,7 @@ void TestResets::quickCalculatorLooksPlainAgain() {
     s.qc.lookPMT = QcSheet::Look::Answer;
     s.qc.lookN = QcSheet::Look::Missing;
     s.prefs.DefaultValueSet = 1;
-    ResetQC(s);
+    ResetQC(s, PreferredValueSet(s.prefs));
     QCOMPARE(T(s.qc.edtPMT), QString("$786.70"));
     QVERIFY(!s.qc.calculateEnabled);
     for (QcSheet::Look look : {s.qc.lookLA, s.qc.lookIR, s.qc.lookPMT, s.qc.lookN})
@@ -155,7 +155,7 @@ void TestResets::refinancingSamplesNeedNoCalculation() {
     s.prefs.DefaultValueSet = 1;
     s.rc.edtRefiClosingCosts = 5000;  // a calculation would take this into the total
     Messages messages;
-    ResetCalculator(s, CalcId::RC, messages);
+    ResetCalculator(s, CalcId::RC, PreferredValueSet(s.prefs), messages);
     QCOMPARE(T(s.rc.edtNewPayment), QString("$790.38"));
     QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,889.81"));
     QCOMPARE(T(s.rc.edtRefiClosingCosts), QString("$0.00"));
@@ -165,7 +165,7 @@ void TestResets::refinancingSamplesNeedNoCalculation() {
 void TestResets::sellerZeroValuesCloseThisMonth() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = 0;
-    ResetHSP(s);
+    ResetHSP(s, PreferredValueSet(s.prefs));
     const auto lines = DocumentLines(s);
     for (int number = 142; number <= 156; ++number) {
         const DocumentLine& line = lines[size_t(number - 1)];
@@ -174,7 +174,7 @@ void TestResets::sellerZeroValuesCloseThisMonth() {
     }
     QCOMPARE(s.hsp.cbHSPClosingMonth, std::string("March"));
     s.prefs.DefaultValueSet = 1;
-    ResetHSP(s);
+    ResetHSP(s, PreferredValueSet(s.prefs));
     QCOMPARE(s.hsp.cbHSPClosingMonth, std::string("July"));
     QCOMPARE(T(s.hsp.edtHSPNetGain), QString("$91,911.67"));
 }
@@ -183,7 +183,7 @@ void TestResets::menuResetsNothing() {
     CalculatorState s = Busy();
     const std::string before = DocumentText(s);
     Messages messages;
-    ResetCalculator(s, CalcId::Menu, messages);
+    ResetCalculator(s, CalcId::Menu, PreferredValueSet(s.prefs), messages);
     QCOMPARE(DocumentText(s), before);
     QCOMPARE(QString(ResetFocusName(CalcId::Menu)), QString());
     QCOMPARE(QString(ResetFocusName(CalcId::HSP)), QString("edtHSPHouseSalesPrice"));
@@ -193,7 +193,7 @@ void TestResets::amortSamplesMakeTheSchedule() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = 1;
     Messages messages;
-    ResetCalculator(s, CalcId::Amort, messages);
+    ResetCalculator(s, CalcId::Amort, PreferredValueSet(s.prefs), messages);
     QCOMPARE(s.amort.grdAmortization.size(), size_t(360));
     QCOMPARE(QString::fromStdString(s.amort.grdAmortization[0][1]), QString("Mar 2024"));
     QCOMPARE(QString::fromStdString(s.amort.grdAmortization[0][6]), QString("$0.00"));
@@ -207,11 +207,11 @@ void TestResets::allToZero() {
     CalculatorState s = Busy();
     s.qc.lookPMT = QcSheet::Look::Answer;
     Messages messages;
-    ResetAllToZero(s, CalcId::Menu, messages);
+    ResetAllToZero(s, CalcId::Menu, messages, PreferredReset::ToZero);
 
     const PreferredValues& p = s.prefs;
     QCOMPARE(p.DefaultValueSet, 0);
-    QCOMPARE(p.DefaultCalc, 0);
+    QCOMPARE(int(p.DefaultCalc), 0);
     for (double v : {p.Loan, p.Interest, p.Payment, p.Federal, p.State, p.Downpayment})
         QCOMPARE(v, 0.0);
     QCOMPARE(p.Term, 0);
@@ -261,7 +261,7 @@ void TestResets::allToZeroRefillsTheLoanSpreadOnlyOnItsPage() {
         ChooseLoanSpreadCalculator(s.ls);
         const auto filled = s.ls.grdLS;
         Messages messages;
-        ResetAllToZero(s, current, messages);
+        ResetAllToZero(s, current, messages, PreferredReset::ToZero);
         QCOMPARE(s.ls.grdLS == filled, current != CalcId::LS);
     }
 }
@@ -271,7 +271,7 @@ void TestResets::allToSamples() {
     Messages messages;
     ResetAllToSamples(s, messages);
     QCOMPARE(s.prefs.DefaultValueSet, 5);
-    QCOMPARE(s.prefs.DefaultCalc, 4);
+    QCOMPARE(int(s.prefs.DefaultCalc), 4);
 
     QCOMPARE(T(s.qc.edtLA), QString("$100,000.00"));
     QCOMPARE(T(s.mq.edtMQPurchasePrice3), QString("$125,693.16"));

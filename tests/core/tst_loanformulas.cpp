@@ -78,16 +78,17 @@ void TestLoanFormulas::results_data() {
         << Call([] { return CalcInvestmentEarnings(1000, 10, -2); }) << 0.0 << 0.0;
 
     QTest::newRow("future value monthly")
-        << Call([] { return CalcFutureValue("Monthly", 1000, 12, 12, 0); }) << 1126.83 << 0.005;
+        << Call([] { return CalcFutureValue(Frequency::Monthly, 1000, 12, 12, 0); }) << 1126.83 << 0.005;
     QTest::newRow("future value annually")
-        << Call([] { return CalcFutureValue("Annually", 1000, 12, 12, 0); }) << 1120.0 << 1e-9;
+        << Call([] { return CalcFutureValue(Frequency::Annually, 1000, 12, 12, 0); }) << 1120.0 << 1e-9;
     QTest::newRow("future value quarterly")
-        << Call([] { return CalcFutureValue("Quarterly", 1000, 12, 12, 0); }) << 1000 * std::pow(1.03, 4)
-        << 1e-9;
-    QTest::newRow("future value daily") << Call([] { return CalcFutureValue("Daily", 1000, 12, 12, 0); })
-                                        << 1000 * std::pow(1 + 0.12 / 365, 365) << 1e-9;
+        << Call([] { return CalcFutureValue(Frequency::Quarterly, 1000, 12, 12, 0); })
+        << 1000 * std::pow(1.03, 4) << 1e-9;
+    QTest::newRow("future value daily")
+        << Call([] { return CalcFutureValue(Frequency::Daily, 1000, 12, 12, 0); })
+        << 1000 * std::pow(1 + 0.12 / 365, 365) << 1e-9;
     QTest::newRow("future value with deposits")
-        << Call([] { return CalcFutureValue("Annually", 0, 10, 24, 100); }) << 2520.0 << 1e-9;
+        << Call([] { return CalcFutureValue(Frequency::Annually, 0, 10, 24, 100); }) << 2520.0 << 1e-9;
 
     QTest::newRow("present value 7.5% 30 years")
         << Call([] { return CalcPresentValue(699.21, 7.5, 30); }) << 99999.36 << 0.005;
@@ -176,9 +177,9 @@ void TestLoanFormulas::principalPaidStopsAtPayoff() {
 void TestLoanFormulas::mathErrors_data() {
     QTest::addColumn<Call>("call");
     QTest::newRow("future value at zero rate")
-        << Call([] { return CalcFutureValue("Monthly", 1000, 0, 12, 0); });
+        << Call([] { return CalcFutureValue(Frequency::Monthly, 1000, 0, 12, 0); });
     QTest::newRow("future value of an unknown frequency")
-        << Call([] { return CalcFutureValue("monthly", 1000, 12, 12, 0); });
+        << Call([] { return CalcFutureValue(ParseFrequency("monthly"), 1000, 12, 12, 0); });
     QTest::newRow("present value at zero rate") << Call([] { return CalcPresentValue(699.21, 0, 30); });
     QTest::newRow("payment at -100% a period") << Call([] { return CalcPayment(360, 100000, -1); });
     QTest::newRow("payment overflows") << Call([] { return CalcPayment(2000, 100000, -0.5); });

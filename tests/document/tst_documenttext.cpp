@@ -311,6 +311,8 @@ void TestDocumentText::roundTripRestoresEveryValue() {
             *line.real = value;
         else if (line.integer)
             *line.integer = line.form == DocumentLine::Form::Selection ? 2 : i;
+        else if (line.calculator)
+            *line.calculator = CalcId::RVB;
     }
     written.hsp.cbHSPClosingMonth = "September";
     written.amort.cbMonth = "Feb";
@@ -328,6 +330,8 @@ void TestDocumentText::roundTripRestoresEveryValue() {
             QCOMPARE(*b.real, *a.real);
         else if (a.integer)
             QCOMPARE(*b.integer, *a.integer);
+        else if (a.calculator)
+            QCOMPARE(*b.calculator, *a.calculator);
         else
             QCOMPARE(*b.text, *a.text);
     }

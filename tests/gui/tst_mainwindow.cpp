@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@ private slots:
     void init();
     void cleanup();
     void opensOnMainMenu();
+    void buildingTheWindowWritesNoFile();
     void menusCarryEveryItem();
     void navigation_data();
     void navigation();
@@ -60,6 +62,16 @@ void TestMainWindow::opensOnMainMenu() {
     QCOMPARE(window->findChild<QPushButton*>("btnQC")->text(), QString("  Quick Calculators"));
     QCOMPARE(window->findChild<QPushButton*>("btnHSP")->statusTip(),
              QString("Go to Home Seller's Proceeds Calculator"));
+}
+
+void TestMainWindow::buildingTheWindowWritesNoFile() {
+    // Desktop registration belongs to the program's start, not to the window.
+    delete window;
+    window = new TfrmMain;
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        QDirIterator files(qEnvironmentVariable(variable), QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY2(!files.hasNext(), qPrintable(files.hasNext() ? files.next() : QString()));
+    }
 }
 
 void TestMainWindow::menusCarryEveryItem() {

@@ -118,14 +118,14 @@ void TestResetMenu::allToZeroOnTheSchedule() {
     choose("mnuResetSamples");
     auto* grid = window->findChild<QTableView*>("grdAmortization");
     QCOMPARE(grid->model()->rowCount(), 360);
-    window->state().prefs.DefaultCalc = 4;
+    window->state().prefs.DefaultCalc = static_cast<CalcId>(4);
     choose("mnuResetAllZero");
     QCOMPARE(window->state().amort.edtMortAmt.value(), 0.0);
     QCOMPARE(FieldText(*window, "edtIRate"), QString("0.0000%"));
     QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(grid->model()->index(0, 0).data().toString().trimmed(), QString());
     QCOMPARE(focused(), QString("edtMortAmt"));
-    QCOMPARE(window->state().prefs.DefaultCalc, 0);
+    QCOMPARE(int(window->state().prefs.DefaultCalc), 0);
     window->gotoChosenCalculator(CalcId::QC);
     QCOMPARE(FieldText(*window, "edtLA"), QString("$0.00"));
 }

@@ -80,7 +80,7 @@ void TestPrefsFile::noFileGivesTheDefaults() {
     QCOMPARE(p.Federal, 22.0);
     QCOMPARE(p.State, 2.5);
     QCOMPARE(p.Downpayment, 20000.0);
-    QCOMPARE(p.DefaultCalc, 0);
+    QCOMPARE(int(p.DefaultCalc), 0);
     QCOMPARE(p.DefaultValueSet, 1);
     QCOMPARE(p.HRatio, 28.0);
     QCOMPARE(p.DRatio, 36.0);
@@ -214,7 +214,7 @@ void TestPrefsFile::saveWritesTheSectionsAndKeysInOrder() {
     PreferredValues prefs;
     prefs.Month = 7;
     prefs.Year = 2024;
-    prefs.DefaultCalc = 5;
+    prefs.DefaultCalc = static_cast<CalcId>(5);
     PrefsSheet d = ShowPreferences(path());
     d.edtP_InterestRate = 6.125;
     d.edtP_308590 = 0.0055;

@@ -290,10 +290,10 @@ void NewAmortSchedule(AmortSheet& s) {
     s.memPrepayments.clear();
 }
 
-void ResetAmort(CalculatorState& state, MessageSink& messages) {
+void ResetAmort(CalculatorState& state, ValueSet set, MessageSink& messages) {
     AmortSheet& s = state.amort;
     NewAmortSchedule(s);
-    LoadAmortValues(s, state.prefs.DefaultValueSet != 0, state.date);
+    LoadAmortValues(s, set == ValueSet::Samples, state.date);
     if (s.pnlAddExtraVisible) {
         s.edtFromPmt = 0;
         s.edtToPmt = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/ChartData.h"
+#include "calculators/ValueSet.h"
 #include "calculators/amort/AmortSheet.h"
 
 class MessageSink;
@@ -67,6 +68,6 @@ ChartData AmortChart(const AmortSheet& sheet);
 
 // A new engine and no schedule rows (so no prepayments carry over into the next calculation).
 void NewAmortSchedule(AmortSheet& sheet);
-// The reset of the calculator: a new schedule, the zero or sample values by DefaultValueSet with
+// The reset of the calculator: a new schedule, the `set`'s values with
 // the start-up month and year, the panel hidden (its entries 0), then the schedule calculated.
-void ResetAmort(CalculatorState& state, MessageSink& messages);
+void ResetAmort(CalculatorState& state, ValueSet set, MessageSink& messages);

@@ -336,7 +336,7 @@ void AmortPage::enter() {
 void AmortPage::afterMathError(bool current) {
     if (!current)
         return;
-    ResetAmort(state(), host().messages());
+    ResetAmort(state(), PreferredValueSet(state().prefs), host().messages());
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
 }

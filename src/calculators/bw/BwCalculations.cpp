@@ -74,12 +74,12 @@ bool CalcBW(CalculatorState& state) {
         else
             CalculateWithoutInterest(s, amount, n);
     } catch (const MathError&) {
-        ResetBW(state);
+        ResetBW(state, PreferredValueSet(state.prefs));
         return false;
     }
     return true;
 }
 
-void ResetBW(CalculatorState& state) {
-    LoadBwValues(state.bw, state.prefs.DefaultValueSet != 0, state.date);
+void ResetBW(CalculatorState& state, ValueSet set) {
+    LoadBwValues(state.bw, set == ValueSet::Samples, state.date);
 }

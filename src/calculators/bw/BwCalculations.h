@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/ValueSet.h"
+
 struct CalculatorState;
 
 // The rules of the biweekly payments calculator, on the sheet alone.
@@ -9,5 +11,5 @@ struct CalculatorState;
 // with ResetBW; the result is then false and the caller moves the focus to the loan amount.
 bool CalcBW(CalculatorState& state);
 
-// The zero or sample values, as DefaultValueSet names; nothing is calculated.
-void ResetBW(CalculatorState& state);
+// `set`'s values; nothing is calculated.
+void ResetBW(CalculatorState& state, ValueSet set);

@@ -237,9 +237,9 @@ bool AllLocked(const EccSheet& s) {
     return s.PurchasePriceLocked && s.DownPaymentLocked && s.LoanAmountLocked;
 }
 
-void ResetECC(CalculatorState& state) {
+void ResetECC(CalculatorState& state, ValueSet set) {
     LockAll(state.ecc);
-    LoadEccValues(state.ecc, state.prefs.DefaultValueSet != 0, state.date);
+    LoadEccValues(state.ecc, set == ValueSet::Samples, state.date);
     CalcECC(state.ecc, state.prefs);
 }
 

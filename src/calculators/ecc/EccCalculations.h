@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/PreferredValues.h"
+#include "calculators/ValueSet.h"
 #include "calculators/ecc/EccSheet.h"
 
 struct CalculatorState;
@@ -36,9 +37,9 @@ void LockAll(EccSheet& sheet);
 // Income and debt can be typed only while all three values are computed.
 bool AllLocked(const EccSheet& sheet);
 
-// The model part of the page's reset: relock, the zero or sample values by
-// state.prefs.DefaultValueSet, recalculation.
-void ResetECC(CalculatorState& state);
+// The model part of the page's reset: relock, `set`'s values,
+// recalculation.
+void ResetECC(CalculatorState& state, ValueSet set);
 
 // The closing-cost panel: opening shows the file's defaults (read by the caller), OK totals the
 // line items, hides the panel and returns the typed values to keep as defaults.

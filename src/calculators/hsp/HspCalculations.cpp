@@ -27,6 +27,6 @@ void CalcHSP(HspSheet& s, HspSender sender) {
     s.edtHSPNetGain = price - costs;
 }
 
-void ResetHSP(CalculatorState& state) {
-    LoadHspValues(state.hsp, state.prefs.DefaultValueSet != 0, state.date);
+void ResetHSP(CalculatorState& state, ValueSet set) {
+    LoadHspValues(state.hsp, set == ValueSet::Samples, state.date);
 }

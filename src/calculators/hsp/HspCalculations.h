@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "calculators/ValueSet.h"
 #include "calculators/hsp/HspSheet.h"
 
 struct CalculatorState;
@@ -18,6 +19,5 @@ void CalcHSP(HspSheet& sheet, HspSender sender);
 // 1 to 12 for a closing month text that is exactly one of the month names, else 0.
 int ClosingMonthNumber(std::string_view text);
 
-// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
-// otherwise samples), which stays as it is.
-void ResetHSP(CalculatorState& state);
+// The calculator's zero or sample values.
+void ResetHSP(CalculatorState& state, ValueSet set);

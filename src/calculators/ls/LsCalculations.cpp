@@ -280,9 +280,9 @@ void LsAfterMathError(LsSheet& s, bool current) {
     ChooseLoanSpreadCalculator(s);
 }
 
-void ResetLS(CalculatorState& state) {
+void ResetLS(CalculatorState& state, ValueSet set) {
     LsSheet& s = state.ls;
-    const bool samples = state.prefs.DefaultValueSet != 0;
+    const bool samples = set == ValueSet::Samples;
     const int selected = s.rgCalculate;
     LoadLsValues(s, samples, state.date);
     // Selecting item 0 acts as a click only when it changes the selection.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calculators/ValueSet.h"
 #include "calculators/ls/LsSheet.h"
 
 struct CalculatorState;
@@ -96,6 +97,6 @@ void SelectLoanSpreadCalculation(LsSheet& sheet, int item);
 // fields; always the clean layout and a refill.
 void LsAfterMathError(LsSheet& sheet, bool current);
 
-// The reset: zero or sample values by DefaultValueSet, item 0 of rgCalculate, the refill (after
+// The reset: `set`'s values, item 0 of rgCalculate, the refill (after
 // CleanGrid when it writes zeros).
-void ResetLS(CalculatorState& state);
+void ResetLS(CalculatorState& state, ValueSet set);

@@ -54,6 +54,6 @@ void edtMQir1Change(MqSheet& s, double firstRate) {
     s.edtMQir3 = firstRate - 0.5;
 }
 
-void ResetMQ(CalculatorState& state) {
-    LoadMqValues(state.mq, state.prefs.DefaultValueSet != 0, state.date);
+void ResetMQ(CalculatorState& state, ValueSet set) {
+    LoadMqValues(state.mq, set == ValueSet::Samples, state.date);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/ValueSet.h"
 #include "calculators/mq/MqSheet.h"
 
 struct CalculatorState;
@@ -16,6 +17,5 @@ void CalcMQ(MqSheet& sheet, PreferredValues& prefs);
 // The first rate as the user types it sets the other two a quarter and a half point lower.
 void edtMQir1Change(MqSheet& sheet, double firstRate);
 
-// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
-// otherwise samples), which stays as it is.
-void ResetMQ(CalculatorState& state);
+// The calculator's zero or sample values.
+void ResetMQ(CalculatorState& state, ValueSet set);

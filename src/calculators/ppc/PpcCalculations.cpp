@@ -99,10 +99,10 @@ bool CalcPPC(CalculatorState& state, MessageSink& messages) {
     try {
         Calculate(state.ppc, messages);
     } catch (const MathError&) {
-        ResetPPC(state);
+        ResetPPC(state, PreferredValueSet(state.prefs));
         return false;
     } catch (const std::out_of_range&) {
-        ResetPPC(state);
+        ResetPPC(state, PreferredValueSet(state.prefs));
         return false;
     }
     return true;
@@ -122,10 +122,10 @@ bool ClearPPC(CalculatorState& state, MessageSink& messages) {
     return true;
 }
 
-void ResetPPC(CalculatorState& state) {
+void ResetPPC(CalculatorState& state, ValueSet set) {
     PpcSheet& s = state.ppc;
     s.engine = TMortgage();
-    LoadPpcValues(s, state.prefs.DefaultValueSet != 0, state.date);
+    LoadPpcValues(s, set == ValueSet::Samples, state.date);
     s.selection = PpcSheet::PrepaymentSelection::All;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/ChartData.h"
+#include "calculators/ValueSet.h"
 
 class MessageSink;
 struct CalculatorState;
@@ -29,6 +30,6 @@ bool ClearPPC(CalculatorState& state, MessageSink& messages);
 // The balance by payment with and without the extra amount; empty before a calculation.
 ChartData PpcChart(const PpcSheet& sheet);
 
-// The zero or sample values, as DefaultValueSet names, with a new, empty engine and the
+// `set`'s values, with a new, empty engine and the
 // extra amount applied to all payments; nothing is calculated.
-void ResetPPC(CalculatorState& state);
+void ResetPPC(CalculatorState& state, ValueSet set);

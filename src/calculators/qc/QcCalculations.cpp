@@ -116,9 +116,9 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
     s.edtMPIPayment = payment;
 }
 
-void ResetQC(CalculatorState& state) {
+void ResetQC(CalculatorState& state, ValueSet set) {
     QcSheet& s = state.qc;
-    LoadQcValues(s, state.prefs.DefaultValueSet != 0);
+    LoadQcValues(s, set == ValueSet::Samples);
     // The four fields of the first tab are plain entries again until a variable is chosen.
     s.missing = QcSheet::Missing::None;
     s.calculateEnabled = false;

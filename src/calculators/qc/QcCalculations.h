@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/ValueSet.h"
 #include "calculators/qc/QcSheet.h"
 
 struct CalculatorState;
@@ -22,6 +23,5 @@ bool CalculateMissingVariable(QcSheet& sheet);
 enum class MpiSender { Other, DownPaymentSum, DownPaymentPercent };
 void CalcMPI(QcSheet& sheet, MpiSender sender);
 
-// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
-// otherwise samples), which stays as it is.
-void ResetQC(CalculatorState& state);
+// The calculator's zero or sample values.
+void ResetQC(CalculatorState& state, ValueSet set);

@@ -135,6 +135,6 @@ std::string SellText(const RcSheet& s) {
     return "If you sell in " + std::to_string(s.sellMonths) + " months,";
 }
 
-void ResetRC(CalculatorState& state) {
-    LoadRcValues(state.rc, state.prefs.DefaultValueSet != 0, state.date);
+void ResetRC(CalculatorState& state, ValueSet set) {
+    LoadRcValues(state.rc, set == ValueSet::Samples, state.date);
 }

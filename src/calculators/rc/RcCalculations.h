@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/ChartData.h"
+#include "calculators/ValueSet.h"
 #include "calculators/rc/RcSheet.h"
 
 struct CalculatorState;
@@ -38,6 +39,5 @@ void ClearClosingCosts(RcSheet& sheet);
 std::string SellText(const RcSheet& sheet);
 inline constexpr const char* SellFollowText = "your new loan will have saved you money as indicated below.";
 
-// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
-// otherwise samples), which stays as it is.
-void ResetRC(CalculatorState& state);
+// The calculator's zero or sample values.
+void ResetRC(CalculatorState& state, ValueSet set);

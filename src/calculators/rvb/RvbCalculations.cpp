@@ -21,7 +21,7 @@ void CalcRVB(RvbSheet& s) {
     const double rate = s.edtRVBInterestRate;
 
     const double rentSpent = CalcTotalRent(rent, s.edtRVBRentIncrease, years);
-    const double investment = ret != 0 ? CalcFutureValue("Monthly", down, ret, 12 * years, 0) : down;
+    const double investment = ret != 0 ? CalcFutureValue(Frequency::Monthly, down, ret, 12 * years, 0) : down;
     const double loan = rate != 0 ? CalcLoanAmount(12 * loanYears, 0, rate, rent) : 12.0 * loanYears * rent;
     s.edtRVBHousePrice = AffordablePrice(loan, down);
     s.edtRVBRentSpent = rentSpent;
@@ -48,8 +48,8 @@ void CalcRVB(RvbSheet& s) {
     s.edtRVBGain = owning - s.edtRVBValueOfRenting;
 }
 
-void ResetRVB(CalculatorState& state) {
-    LoadRvbValues(state.rvb, state.prefs.DefaultValueSet != 0, state.date);
+void ResetRVB(CalculatorState& state, ValueSet set) {
+    LoadRvbValues(state.rvb, set == ValueSet::Samples, state.date);
 }
 
 ChartData RvbChart(const RvbSheet& s) {

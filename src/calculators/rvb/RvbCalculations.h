@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/ChartData.h"
+#include "calculators/ValueSet.h"
 #include "calculators/rvb/RvbSheet.h"
 
 struct CalculatorState;
@@ -20,6 +21,5 @@ double AffordablePrice(double loan, double downPayment);
 ChartData RvbChart(const RvbSheet& sheet);
 inline constexpr int MaxRvbChartYears = 200;
 
-// The calculator's zero or sample values, by state.prefs.DefaultValueSet (0 zero values,
-// otherwise samples), which stays as it is.
-void ResetRVB(CalculatorState& state);
+// The calculator's zero or sample values.
+void ResetRVB(CalculatorState& state, ValueSet set);
