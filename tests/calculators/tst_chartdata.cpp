@@ -142,7 +142,7 @@ void TestChartData::rentVersusBuyByYear() {
 void TestChartData::prepaymentBalances() {
     CalculatorState state;
     state.prefs.DefaultValueSet = 1;
-    ResetPPC(state);
+    ResetPPC(state, PreferredValueSet(state.prefs));
     Quiet quiet;
     QVERIFY(CalcPPC(state, quiet));
     const ChartData chart = PpcChart(state.ppc);
