@@ -30,6 +30,6 @@ std::string PreferencesFileStore::writeEscrows(const EscrowCounts& counts) {
     return Written([&counts](const std::string& path) { WriteEscrows(counts, path); });
 }
 
-std::string PreferencesFileStore::writeDefaultCalc(int index) {
-    return Written([index](const std::string& path) { WriteDefaultCalc(index, path); });
+std::string PreferencesFileStore::writeDefaultCalc(CalcId calculator) {
+    return Written([calculator](const std::string& path) { WriteDefaultCalc(calculator, path); });
 }

@@ -9,5 +9,5 @@ public:
     std::string writeClosingCosts(const ClosingCostDefaults& costs) override;
     std::string writeEscrows(const EscrowCounts& counts) override;
     // The window's own key: the default calculator, written when it is chosen.
-    std::string writeDefaultCalc(int index);
+    std::string writeDefaultCalc(CalcId calculator);
 };

@@ -298,9 +298,9 @@ void WriteClosingCosts(const ClosingCostDefaults& costs, const std::string& path
     WriteGroup(Group::ClosingCosts, values, path);
 }
 
-void WriteDefaultCalc(int index, const std::string& path) {
+void WriteDefaultCalc(CalcId calculator, const std::string& path) {
     ProfileFile file(path);
-    file.writeString(GV, "DefaultCalc", std::to_string(index));
+    file.writeString(GV, "DefaultCalc", std::to_string(static_cast<int>(calculator)));
     file.flush();
 }
 

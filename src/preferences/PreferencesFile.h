@@ -36,6 +36,6 @@ void SavePreferences(const PrefsSheet& dialog, PreferredValues& prefs, const std
 ClosingCostDefaults ReadClosingCosts(const std::string& path);
 void WriteClosingCosts(const ClosingCostDefaults& costs, const std::string& path);
 // The default calculator's index alone, when the user chooses it.
-void WriteDefaultCalc(int index, const std::string& path);
+void WriteDefaultCalc(CalcId calculator, const std::string& path);
 // The escrow panel's counts, section "Escrows".
 void WriteEscrows(const EscrowCounts& counts, const std::string& path);

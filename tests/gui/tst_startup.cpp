@@ -141,7 +141,7 @@ void TestStartup::choosingADefaultCalculatorWritesItAtOnce() {
     action("mnuPrefHSP")->trigger();
     QVERIFY(action("mnuPrefHSP")->isChecked());
     QVERIFY(!action("mnuPrefMM")->isChecked());
-    QCOMPARE(window->state().prefs.DefaultCalc, 10);
+    QCOMPARE(int(window->state().prefs.DefaultCalc), 10);
     QCOMPARE(PreferencesFileText(), QString("[GeneralValues]\nLoan=5\nDefaultCalc=10\n"));
     // The page shown does not change; the next start opens there.
     QCOMPARE(window->currentCalculator(), CalcId::Menu);
@@ -153,7 +153,7 @@ void TestStartup::choosingADefaultCalculatorWritesItAtOnce() {
     MessageBoxCatcher boxes;
     action("mnuPrefRC")->trigger();
     QCOMPARE(boxes.texts, QStringList{"Unable to write to " + file()});
-    QCOMPARE(window->state().prefs.DefaultCalc, 6);
+    QCOMPARE(int(window->state().prefs.DefaultCalc), 6);
 }
 
 void TestStartup::defaultCalculatorCheckFollowsTheRecordedValue() {
@@ -161,7 +161,7 @@ void TestStartup::defaultCalculatorCheckFollowsTheRecordedValue() {
     QVERIFY(action("mnuPrefBP")->isChecked());
     // All calculators to zero values clears the recorded default calculator.
     window->ResetAllToZero();
-    QCOMPARE(window->state().prefs.DefaultCalc, 0);
+    QCOMPARE(int(window->state().prefs.DefaultCalc), 0);
     QVERIFY(action("mnuPrefMM")->isChecked());
     QVERIFY(!action("mnuPrefBP")->isChecked());
 }
