@@ -82,13 +82,12 @@ void Calculate(Step step) {
 void OpenAndEnter(CalculatorState& state, const std::string& text, const Arguments& a, MessageSink& sink) {
     state.date = StartClock::today();
     ReadPreferences(state, PreferencesLocation::fileToRead());
-    const PreferredValues read = state.prefs;
     Calculate([&] {
-        ResetAmort(state, sink);
-        ResetPPC(state);
-        ResetAllToZero(state, CalcId::Menu, sink);
+        const ValueSet set = PreferredValueSet(state.prefs);
+        ResetAmort(state, set, sink);
+        ResetPPC(state, set);
+        ResetAllToZero(state, CalcId::Menu, sink, PreferredReset::Keep);
     });
-    state.prefs = read;
     ReadDocument(state, text);
     Calculate([&] { RecalculateAfterReading(state, a.page); });
     Calculate([&] { CalcAmortization(state.amort, state.prefs, sink); });

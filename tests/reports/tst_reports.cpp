@@ -181,7 +181,7 @@ void TestReports::annualScheduleAndNoScheduleNoReport() {
     QVERIFY(text.contains(QString::fromStdString(" 1 " + first[1] + " " + first[2] + " " + first[3])));
     QCOMPARE(annual->body.size(), s.amort.grdAnnualAmortization.size() + 2);  // rows, a gap, the chart
 
-    s.amort.grdAmortization.front().front() = "2";
+    s.amort.grdAmortization.front().front().assign(1, '2');
     s.amort.annualShown = false;
     QVERIFY(!ReportOfPage(s, CalcId::Amort));
     s.amort.grdAmortization.clear();
