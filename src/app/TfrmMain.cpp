@@ -33,6 +33,8 @@
 #include "preferences/PreferencesFile.h"
 #include "preferences/PreferencesLocation.h"
 #include "printing/ReportPrinting.h"
+#include "update/TWebFileInfo.h"
+#include "update/TfrmUpdate.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/EventGuard.h"
 #include "widgets/VerticalLabel.h"
@@ -270,7 +272,7 @@ void TfrmMain::createInternetMenu(QMenu* internet) {
     internet->addSeparator();
     QAction* update = internet->addAction("Check for &New Version ...");
     update->setObjectName("mnuInternetCheckVersion");
-    update->setEnabled(false);  // the update check is not part of this version
+    connect(update, &QAction::triggered, this, Guarded([this] { ShowUpdate(); }));
     internet->addSeparator();
     QAction* heading = internet->addAction("PROMOTIONAL VERSIONS");
     heading->setObjectName("mnuPromotionalVersions");
@@ -291,6 +293,14 @@ void TfrmMain::MnuHelpDisclaimerClick() {
     repaint();
     TfrmDisclaimer disclaimer(this);
     ShowCentred(disclaimer, this);
+}
+
+void TfrmMain::ShowUpdate() {
+    if (!webInfo_)
+        webInfo_ = std::make_unique<TWebFileInfo>();
+    webInfo_->readHomeURLSetting();
+    TfrmUpdate wizard(*webInfo_, this);
+    ShowCentred(wizard, this);
 }
 
 void TfrmMain::readPreferencesAtStart() {
@@ -323,6 +333,7 @@ void TfrmMain::createButtonBar() {
     connect(btnPrint_, &QToolButton::clicked, MnuFilePrint_, &QAction::trigger);
     btnUpdate_ = addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload,
                                "Check for New Version ...");
+    connect(btnUpdate_, &QToolButton::clicked, this, Guarded([this] { ShowUpdate(); }));
     btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator",
                                         QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
     connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));

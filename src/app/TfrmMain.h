@@ -30,6 +30,7 @@ class QToolBar;
 class CalculatorPage;
 class DocumentCommands;
 class ReportPrinting;
+class TWebFileInfo;
 class VerticalLabel;
 
 class TfrmMain : public QMainWindow, public PageHost {
@@ -65,6 +66,8 @@ public:
     void MnuFilePrintSetupClick();
     void MnuHelpAboutClick();
     void MnuHelpDisclaimerClick();
+    // The update wizard, on the version page named by the setting "Links/VersionPage".
+    void ShowUpdate();
     void mnuPreferencesSetValuesClick();
 
     // The error report for everything no calculator catches.
@@ -155,4 +158,6 @@ private:
     ReportPrinting* printing_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
+    // What the version page said lives for the whole run, so it is fetched once.
+    std::unique_ptr<TWebFileInfo> webInfo_;
 };

@@ -3,9 +3,13 @@
 #include <QSettings>
 
 QUrl LinkSettings::address(const QString& itemName) {
-    QSettings settings("Tallowmark", "QLMR");
-    QUrl url(settings.value(key(itemName)).toString().trimmed(), QUrl::StrictMode);
+    QUrl url(text(itemName), QUrl::StrictMode);
     return isOpenable(url) ? url : QUrl();
+}
+
+QString LinkSettings::text(const QString& itemName) {
+    QSettings settings("Tallowmark", "QLMR");
+    return settings.value(key(itemName)).toString().trimmed();
 }
 
 QString LinkSettings::settingsFile() {

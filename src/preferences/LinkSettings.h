@@ -9,6 +9,8 @@
 class LinkSettings {
 public:
     static QUrl address(const QString& itemName);
+    // The setting as written, for a caller that checks and reports the address itself.
+    static QString text(const QString& itemName);
     // Where an item's address is set: the settings file and the key in it.
     static QString settingsFile();
     static QString key(const QString& itemName);

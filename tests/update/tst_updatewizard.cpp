@@ -1,0 +1,380 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "LoopbackServer.h"
+#include "app/TfrmMain.h"
+#include "update/PlainMessage.h"
+#include "update/TWebFileInfo.h"
+#include "update/TfrmUpdate.h"
+
+namespace {
+
+// Short bounds, so the silent and the slow server fail in a fraction of a second.
+TransferLimits TestLimits() {
+    TransferLimits limits;
+    limits.stall = std::chrono::milliseconds(300);
+    limits.deadline = std::chrono::milliseconds(800);
+    limits.maxDownloadBytes = 4096;
+    return limits;
+}
+
+QByteArray Page(const QByteArray& version, const QByteArray& more = {}) {
+    return "<html><head>\r\n<META HTTP-EQUIV=\"name\" CONTENT=\"Quillmere\">\r\n"
+           "<META HTTP-EQUIV=\"version\" CONTENT=\"" +
+           version + "\">\r\n<META HTTP-EQUIV=\"date\" CONTENT=\"Nov 29, 2000\">\r\n" + more +
+           "</head><body>Quillmere</body></html>\r\n";
+}
+
+QByteArray Meta(const QByteArray& tag, const QByteArray& value) {
+    return "<META HTTP-EQUIV=\"" + tag + "\" CONTENT=\"" + value + "\">\r\n";
+}
+
+const QByteArray Payload = QByteArray("QUILLMERE UPDATE ").repeated(100);
+
+// Answers whatever modal window the code under test opens, and records what it showed.
+class ModalDriver : public QObject {
+public:
+    QStringList seen;  // "title|text" of every message box, "Read Me|text", "save|proposed name"
+    QHash<QString, QMessageBox::StandardButton> answers;  // by box title; others take their escape button
+    QString saveAs;                                       // empty: the save dialog is cancelled
+    bool cancelDownload = false;
+    std::function<bool()> wizardDone = [] { return true; };
+
+    ModalDriver() {
+        connect(&timer_, &QTimer::timeout, this, &ModalDriver::poll);
+        timer_.start(10);
+    }
+
+    QString last() const { return seen.isEmpty() ? QString() : seen.last(); }
+
+private:
+    void poll() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen << box->windowTitle() + "|" + box->text();
+            QAbstractButton* b = box->button(answers.value(box->windowTitle(), QMessageBox::NoButton));
+            if (!b)
+                b = box->escapeButton();
+            b ? b->click() : box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            seen << "save|" + QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            if (saveAs.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectNameFilter(dialog->nameFilters().value(0));
+            dialog->selectFile(saveAs);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
+        } else if (w && w->objectName() == "frmDownloadProgress") {
+            if (cancelDownload)
+                w->findChild<QPushButton*>("btnCancel")->click();
+        } else if (w && w->objectName() == "frmReadMe") {
+            seen << "Read Me|" + w->findChild<QPlainTextEdit*>("memReadMe")->toPlainText();
+            w->findChild<QPushButton*>("btnOk")->click();
+        } else if (w && w->objectName() == "frmUpdate" && wizardDone()) {
+            w->findChild<QPushButton*>("btnClose")->click();
+        }
+    }
+
+    QTimer timer_;
+};
+
+QString Label(QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+}  // namespace
+
+class TestUpdateWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void checkUpdate_data();
+    void checkUpdate();
+    void checksOnceAndKeepsWhatItFetched();
+    void download_data();
+    void download();
+    void readMeIsPlainText();
+    void mainWindowOpensTheWizard();
+
+private:
+    LoopbackServer server_;
+};
+
+void TestUpdateWizard::initTestCase() {
+    // Loopback requests must not go to a proxy of the machine running the tests.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    LoopbackServer& s = server_;
+    s.page("/newer", Page("2.0.10"));
+    s.page("/once", Page("2.0.10"));
+    s.page("/same", Page("2.0.03"));
+    s.page("/older", Page("2.0.02"));
+    s.page("/lower", "<html>\r\n<meta http-equiv=\"version\" content=\"2.1\">\r\n</html>\r\n");
+    s.page("/capital-tag", "<html>\r\n" + Meta("Version", "2.1") + "</html>\r\n");
+    s.route("/missing", {LoopbackServer::Behaviour::Respond, "404 Not Found", {}, "gone"});
+    s.route("/broken", {LoopbackServer::Behaviour::Respond, "500 Internal Server Error", {}, "oops"});
+    s.redirect("/hop1", "302 Found", "/hop2");
+    s.redirect("/hop2", "301 Moved Permanently", server_.url("/hop3").toEncoded());
+    s.redirect("/hop3", "307 Temporary Redirect", "newer");
+    s.redirect("/loop", "302 Found", "/loop");
+    s.redirect("/to-file", "302 Found", "file:///etc/passwd");
+    s.page("/meta1", Page("1.0", Meta("redirect", server_.url("/meta2").toEncoded())));
+    s.page("/meta2", Page("1.5", Meta("redirect", "hop3")));
+    s.page("/meta-loop", Page("1.0", Meta("redirect", "/meta-loop")));
+    s.route("/silent", {LoopbackServer::Behaviour::Silent, {}, {}, {}});
+    s.route("/drip", {LoopbackServer::Behaviour::Drip, {}, {}, {}});
+    s.page("/big", Page("2.1", QByteArray(70 * 1024, ' ')));
+
+    for (const char* name : {"ok", "truncated", "drip", "missing", "big"})
+        s.page(QByteArray("/offer-") + name,
+               Page("2.1", Meta("url", QByteArray("/dl-") + name + "/quillmere-2.1.deb")));
+    s.page("/offer-file", Page("2.1", Meta("url", "file:///etc/passwd")));
+    s.page("/dl-ok/quillmere-2.1.deb", Payload);
+    s.route("/dl-truncated/quillmere-2.1.deb", {LoopbackServer::Behaviour::Truncate, {}, {}, Payload});
+    s.route("/dl-drip/quillmere-2.1.deb", {LoopbackServer::Behaviour::Drip, {}, {}, {}});
+    s.page("/dl-big/quillmere-2.1.deb", QByteArray(8192, 'x'));
+
+    s.page("/readme-page",
+           Page("2.1", Meta("readme", "readme.txt") + Meta("url", "/dl-ok/quillmere-2.1.deb")));
+    s.page("/readme.txt", "<b>Bold</b> & <a href=\"http://x\">more</a>");
+}
+
+void TestUpdateWizard::checkUpdate_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("boxes");  // a part of each box's "title|text", in order
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("retrieve");
+    const QString unknown = "Status Unknown", failed = "Update Status:  Unknown", info = "Update Information",
+                  none = "No Updated Version Available";
+    QTest::newRow("newer") << "/newer" << QStringList() << "2.0.10" << info << true;
+    QTest::newRow("same") << "/same" << QStringList() << "2.0.03" << none << false;
+    QTest::newRow("older") << "/older" << QStringList() << "2.0.02" << none << false;
+    QTest::newRow("page in lower case") << "/lower" << QStringList() << "" << none << false;
+    QTest::newRow("tag Version") << "/capital-tag" << QStringList() << "" << none << false;
+    QTest::newRow("404") << "/missing"
+                         << QStringList{"Quillmere|404", "Quillmere|Get Info failed due to:\nNot Found"}
+                         << unknown << failed << false;
+    QTest::newRow("500") << "/broken"
+                         << QStringList{"Quillmere|500",
+                                        "Quillmere|Get Info failed due to:\nInternal Server Error"}
+                         << unknown << failed << false;
+    QTest::newRow("HTTP redirect chain") << "/hop1" << QStringList() << "2.0.10" << info << true;
+    const QString tooMany =
+        "Exception|Error retrieving update information.\nException: The server redirected "
+        "more than 5 times in a row.";
+    QTest::newRow("HTTP redirect loop")
+        << "/loop" << QStringList{tooMany, "Get Info failed due to:\nThe server"} << unknown << failed
+        << false;
+    QTest::newRow("HTTP redirect to file:")
+        << "/to-file"
+        << QStringList{"\"file:///etc/passwd\" is not an http or https address.", "Get Info failed"}
+        << unknown << failed << false;
+    QTest::newRow("page redirect chain, then HTTP redirect")
+        << "/meta1" << QStringList() << "2.0.10" << info << true;
+    QTest::newRow("page redirect loop")
+        << "/meta-loop"
+        << QStringList{"The version page redirected more than 5 times in a row.", "Get Info failed"}
+        << unknown << failed << false;
+    QTest::newRow("silent server") << "/silent"
+                                   << QStringList{"Exception: The server sent nothing for 0.3 seconds.",
+                                                  "Get Info failed due to:\nThe server sent nothing"}
+                                   << unknown << failed << false;
+    QTest::newRow("slow drip") << "/drip"
+                               << QStringList{"The server did not finish sending within 0.8 seconds.",
+                                              "Get Info failed"}
+                               << unknown << failed << false;
+    QTest::newRow("oversized page") << "/big"
+                                    << QStringList{"more than the 65,536 allowed.", "Get Info failed"}
+                                    << unknown << failed << false;
+
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const QString refused = QString("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    QTest::newRow("nothing listening")
+        << refused << QStringList{"Exception: Connection refused.", "Get Info failed"} << unknown << failed
+        << false;
+    QTest::newRow("no address set")
+        << "" << QStringList{"Missing Home URL|Can not retrieve version information\nbecause no home url was provided.",
+                             "Get Info failed due to:\nNo address is set"}
+        << unknown << failed << false;
+    QTest::newRow("home address file:")
+        << "file:///etc/passwd" << QStringList{"is not an http or https address.", "Get Info failed"}
+        << unknown << failed << false;
+}
+
+void TestUpdateWizard::checkUpdate() {
+    QFETCH(QString, path);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, version);
+    QFETCH(QString, status);
+    QFETCH(bool, retrieve);
+    TWebFileInfo web(TestLimits());
+    web.setHomeURL(path.startsWith('/') ? server_.url(path).toString() : path);
+    TfrmUpdate wizard(web);
+    ModalDriver driver;
+    wizard.CheckUpdate();
+    QCOMPARE(driver.seen.size(), boxes.size());
+    for (int k = 0; k < boxes.size(); ++k)
+        QVERIFY2(driver.seen[k].contains(boxes[k]), qPrintable(driver.seen[k]));
+    QCOMPARE(Label(wizard, "lblVersion"), version);
+    QCOMPARE(Label(wizard, "lblUpdateStatus"), status);
+    QCOMPARE(wizard.findChild<QPushButton*>("btnRetrieveUpdate")->isVisibleTo(&wizard), retrieve);
+    QCOMPARE(web.Active(), status != "Update Status:  Unknown");
+}
+
+void TestUpdateWizard::checksOnceAndKeepsWhatItFetched() {
+    TWebFileInfo web(TestLimits());
+    web.setHomeURL(server_.url("/once").toString());
+    ModalDriver driver;
+    {
+        TfrmUpdate wizard(web);
+        wizard.show();
+        QTRY_COMPARE(Label(wizard, "lblVersion"), "2.0.10");
+        QCOMPARE(Label(wizard, "lblDate"), "Nov 29, 2000");
+        QCOMPARE(Label(wizard, "lblCurrentVersion"), "2.0.03");
+        QVERIFY(!Label(wizard, "lblCurrentCompileDate").contains('-'));
+        // A box over the wizard and the wizard shown again do not check again.
+        PlainMessage(&wizard, QMessageBox::Information, "Other", "a box");
+        wizard.hide();
+        wizard.show();
+        QTest::qWait(50);
+    }
+    QCOMPARE(server_.hits("/once"), 1);
+    TfrmUpdate again(web);
+    again.show();
+    QTRY_COMPARE(Label(again, "lblVersion"), "2.0.10");
+    QVERIFY(again.findChild<QPushButton*>("btnRetrieveUpdate")->isVisible());
+    QCOMPARE(server_.hits("/once"), 1);
+    QCOMPARE(driver.seen, QStringList{"Other|a box"});
+}
+
+void TestUpdateWizard::download_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QByteArray>("existing");  // the file already at the target; empty: none
+    QTest::addColumn<bool>("overwrite");       // the answer to "File Exists"
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QByteArray>("result");  // the target afterwards; empty: no file
+    QTest::addColumn<QString>("lastBox");
+    const QString complete = "Download Complete|The update has been saved as\n";
+    const QString error = "Download Error|Error occurred while downloading update.\nError: \"";
+    QTest::newRow("whole") << "/offer-ok" << QByteArray() << true << false << Payload << complete;
+    QTest::newRow("truncated") << "/offer-truncated" << QByteArray() << true << false << QByteArray()
+                               << error + "The transfer ended after 850 of 1,700 bytes.\"";
+    QTest::newRow("cancelled") << "/offer-drip" << QByteArray() << true << true << QByteArray()
+                               << error + "The transfer was cancelled.\"";
+    QTest::newRow("not found") << "/offer-missing" << QByteArray() << true << false << QByteArray()
+                               << error + "Not Found.\"";
+    QTest::newRow("larger than allowed")
+        << "/offer-big" << QByteArray() << true << false << QByteArray()
+        << error + "The server offers 8,192 bytes, more than the 4,096 allowed.\"";
+    QTest::newRow("download address file:")
+        << "/offer-file" << QByteArray() << true << false << QByteArray()
+        << error + "The address \"file:///etc/passwd\" is not an http or https address.\"";
+    QTest::newRow("onto an existing file")
+        << "/offer-ok" << QByteArray("old") << true << false << Payload << complete;
+    QTest::newRow("existing file kept")
+        << "/offer-ok" << QByteArray("old") << false << false << QByteArray("old") << "File Exists|The file ";
+    QTest::newRow("truncated onto an existing file") << "/offer-truncated" << QByteArray("old") << true
+                                                     << false << QByteArray("old") << error + "The transfer";
+}
+
+void TestUpdateWizard::download() {
+    QFETCH(QString, page);
+    QFETCH(QByteArray, existing);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, cancel);
+    QFETCH(QByteArray, result);
+    QFETCH(QString, lastBox);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("quillmere.deb");
+    if (!existing.isEmpty()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(existing);
+    }
+    TWebFileInfo web(TestLimits());
+    QString opened;
+    web.OpenFolder = [&opened](const QString& folder) { opened = folder; };
+    web.setHomeURL(server_.url(page).toString());
+    TfrmUpdate wizard(web);
+    ModalDriver driver;
+    driver.answers = {{"Update Available", QMessageBox::Yes},
+                      {"File Exists", overwrite ? QMessageBox::Yes : QMessageBox::No},
+                      {"Download Complete", QMessageBox::Yes}};
+    driver.saveAs = dir.filePath("quillmere");  // the package filter adds ".deb"
+    driver.cancelDownload = cancel;
+    wizard.CheckUpdate();
+    QVERIFY(wizard.findChild<QPushButton*>("btnRetrieveUpdate")->isVisibleTo(&wizard));
+    wizard.findChild<QPushButton*>("btnRetrieveUpdate")->click();
+
+    QVERIFY2(driver.last().startsWith(lastBox), qPrintable(driver.last()));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(left, result.isEmpty() ? QStringList() : QStringList{"quillmere.deb"});
+    if (!result.isEmpty()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), result);
+    }
+    const bool saved = lastBox.startsWith("Download Complete");
+    QCOMPARE(web.SavedPath(), saved ? target : QString());
+    QCOMPARE(opened, saved ? dir.path() : QString());
+}
+
+void TestUpdateWizard::readMeIsPlainText() {
+    TWebFileInfo web(TestLimits());
+    web.setHomeURL(server_.url("/readme-page").toString());
+    TfrmUpdate wizard(web);
+    ModalDriver driver;
+    driver.answers = {{"Update Available", QMessageBox::Yes}};
+    wizard.CheckUpdate();
+    wizard.findChild<QPushButton*>("btnRetrieveUpdate")->click();
+    QCOMPARE(driver.seen,
+             (QStringList{"Update Available|Current version is 2.0.03.\nVersion 2.1 is available.\n"
+                          "Would you like to view the ReadMe file?",
+                          "Read Me|<b>Bold</b> & <a href=\"http://x\">more</a>",
+                          "Update Available|Current version is 2.0.03.\nVersion 2.1 is available.\n"
+                          "Download the update?",
+                          "save|quillmere-2.1.deb"}));
+}
+
+void TestUpdateWizard::mainWindowOpensTheWizard() {
+    TfrmMain window;
+    ModalDriver driver;
+    driver.wizardDone = [&driver] { return driver.seen.size() >= 2; };
+    window.findChild<QToolButton*>("btnUpdate")->click();
+    QCOMPARE(driver.seen.size(), 2);
+    QVERIFY2(
+        driver.seen[0].startsWith("Missing Home URL|") && driver.seen[0].contains("\"Links/VersionPage\""),
+        qPrintable(driver.seen[0]));
+
+    QSettings("Tallowmark", "QLMR").setValue("Links/VersionPage", server_.url("/newer").toString());
+    QString shown;
+    driver.wizardDone = [&shown] {
+        shown = Label(*QApplication::activeModalWidget(), "lblVersion");
+        return shown != "Status Unknown";
+    };
+    QAction* item = window.findChild<QAction*>("mnuInternetCheckVersion");
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QCOMPARE(shown, "2.0.10");
+    QCOMPARE(driver.seen.size(), 2);
+}
+
+QTEST_MAIN(TestUpdateWizard)
+#include "tst_updatewizard.moc"
