@@ -19,7 +19,6 @@ struct ChartSeries {
 
 struct ChartData {
     std::string xTitle;  // what x counts: "Payment", "Year", "Month"
-    std::string yTitle;
     std::vector<ChartSeries> series;
     std::optional<ChartPoint> marker;  // a point to mark, such as a break-even month
     std::string markerName;

@@ -63,8 +63,8 @@ void TestChartData::amortMonthly() {
     const AmortSheet s = SampleWithPrepayments();
     const ChartData chart = AmortChart(s);
     QCOMPARE(chart.xTitle, std::string("Payment"));
-    const ChartSeries& with = Named(chart, "Balance with prepayments");
-    const ChartSeries& without = Named(chart, "Balance without prepayments");
+    const ChartSeries& with = Named(chart, "Balance");
+    const ChartSeries& without = Named(chart, "Without prepayments");
     const ChartSeries& interest = Named(chart, "Interest paid");
     const ChartSeries& principal = Named(chart, "Principal paid");
 
@@ -91,8 +91,8 @@ void TestChartData::amortYearly() {
     // One point per annual row: six loan years, the first year's interest as the annual grid sums it.
     QCOMPARE(interest.points.size(), s.grdAnnualAmortization.size() + 1);
     QCOMPARE(interest.points[1].y, 6255.92);
-    QCOMPARE(Named(chart, "Balance with prepayments").points.back().y, 0.0);
-    QCOMPARE(Named(chart, "Balance without prepayments").points.size(), size_t(31));
+    QCOMPARE(Named(chart, "Balance").points.back().y, 0.0);
+    QCOMPARE(Named(chart, "Without prepayments").points.size(), size_t(31));
 }
 
 void TestChartData::refinancingSavings() {
@@ -146,8 +146,8 @@ void TestChartData::prepaymentBalances() {
     Quiet quiet;
     QVERIFY(CalcPPC(state, quiet));
     const ChartData chart = PpcChart(state.ppc);
-    const ChartSeries& with = Named(chart, "Balance with the extra payment");
-    const ChartSeries& without = Named(chart, "Balance without it");
+    const ChartSeries& with = Named(chart, "With extra payment");
+    const ChartSeries& without = Named(chart, "Without extra payment");
     QCOMPARE(with.points.back().x, state.ppc.edtPPCNewTerm.value());
     QCOMPARE(with.points.back().y, 0.0);
     QCOMPARE(without.points.size(), size_t(361));

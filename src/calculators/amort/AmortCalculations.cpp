@@ -273,11 +273,11 @@ void btnAnnualMonthlyClick(AmortSheet& s) {
 
 ChartData AmortChart(const AmortSheet& s) {
     const ScheduleSteps steps = s.annualShown ? ScheduleSteps::Yearly : ScheduleSteps::Monthly;
-    ChartData chart{s.annualShown ? "Year" : "Payment", "Amount", {}, {}, {}};
+    ChartData chart{s.annualShown ? "Year" : "Payment", {}, {}, {}};
     if (s.engine.Payments().empty())
         return chart;
-    chart.series = {BalanceSeries(s.engine, steps, "Balance with prepayments"),
-                    BalanceSeries(WithoutPrepayments(s.engine), steps, "Balance without prepayments"),
+    chart.series = {BalanceSeries(s.engine, steps, "Balance"),
+                    BalanceSeries(WithoutPrepayments(s.engine), steps, "Without prepayments"),
                     CumulativeSeries(s.engine, steps, Cumulative::Interest, "Interest paid"),
                     CumulativeSeries(s.engine, steps, Cumulative::Principal, "Principal paid")};
     return chart;

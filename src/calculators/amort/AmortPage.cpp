@@ -19,6 +19,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
+#include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 #include "widgets/GridCopy.h"
 #include "widgets/PlainCellDelegate.h"
@@ -117,8 +118,14 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     annualModel_ = new StringTableModel(s.grdAnnualAmortization, AnnualHeadings(), this);
     grdAmortization_ = createGrid("grdAmortization", monthlyModel_);
     grdAnnualAmortization_ = createGrid("grdAnnualAmortization", annualModel_);
-    layout->addWidget(grdAmortization_, 1);
-    layout->addWidget(grdAnnualAmortization_, 1);
+    // The chart follows whichever grid is shown, beside it.
+    chtAmort_ = new ChartView(
+        "chtAmort", [this] { return AmortChart(state().amort); }, host.messages(), this);
+    auto* schedule = new QHBoxLayout;
+    schedule->addWidget(grdAmortization_, 3);
+    schedule->addWidget(grdAnnualAmortization_, 3);
+    schedule->addWidget(chtAmort_, 2);
+    layout->addLayout(schedule, 1);
     setColumnWidths();
     refreshControls();
 }
@@ -147,6 +154,15 @@ QWidget* AmortPage::createPrepaymentPanel() {
     rbOnePmt_ = radio("rbOnePmt", "&Single Payment", 1, &AmortPage::rbOnePmtClick);
     rbRangePmts_ = radio("rbRangePmts", "&Range of Payments", 2, &AmortPage::rbRangePmtsClick);
     rbAllPmts_ = radio("rbAllPmts", "&All Payments", 3, &AmortPage::rbAllPmtsClick);
+    rbYearlyPmts_ = radio("rbYearlyPmts", "Every &year in", 4, &AmortPage::rbYearlyPmtsClick);
+    cbExtraMonth_ = new QComboBox(pnlAddExtra_);
+    cbExtraMonth_->setObjectName("cbExtraMonth");
+    for (std::string_view name : ShortMonthNames)
+        cbExtraMonth_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    cbExtraMonth_->setAccessibleName("Month of the yearly extra payment");
+    connect(cbExtraMonth_, &QComboBox::activated, this,
+            Guarded([this] { state().amort.cbExtraMonth = cbExtraMonth_->currentText().toStdString(); }));
+    grid->addWidget(cbExtraMonth_, 4, 1);
 
     edtFromPmt_ = makeField(s.edtFromPmt, {});
     lblFromPmt_ = Caption(QString::fromStdString(s.lblFromPmt), edtFromPmt_, pnlAddExtra_);
@@ -175,7 +191,7 @@ QWidget* AmortPage::createPrepaymentPanel() {
     button("btnRecalcExtra", "Apply Extra", &AmortPage::btnRecalcExtraClick);
     button("btnRemove", "Remove Extra", &AmortPage::btnRemoveClick);
     button("btnCancel", "Return to Amort", &AmortPage::btnCancelClick);
-    grid->addWidget(pnlRemoveExtra, 4, 0, 1, 3);
+    grid->addWidget(pnlRemoveExtra, 5, 0, 1, 3);
     return pnlAddExtra_;
 }
 
@@ -234,6 +250,9 @@ void AmortPage::refreshControls() {
     rbOnePmt_->setChecked(s.prepaymentMode == Mode::Single);
     rbRangePmts_->setChecked(s.prepaymentMode == Mode::Range);
     rbAllPmts_->setChecked(s.prepaymentMode == Mode::All);
+    rbYearlyPmts_->setChecked(s.prepaymentMode == Mode::Yearly);
+    cbExtraMonth_->setCurrentText(QString::fromStdString(s.cbExtraMonth));
+    cbExtraMonth_->setEnabled(s.prepaymentMode == Mode::Yearly);
     lblFromPmt_->setText(QString::fromStdString(s.lblFromPmt));
     const bool fromEnabled = s.prepaymentMode != Mode::All;
     const bool toEnabled = s.prepaymentMode == Mode::Range;
@@ -260,6 +279,7 @@ void AmortPage::refreshControls() {
     }
     if (reloaded)
         setColumnWidths();  // a model reset forgets the widths
+    chtAmort_->follow();
 }
 
 void AmortPage::CalcAmortization() {
@@ -302,6 +322,11 @@ void AmortPage::rbRangePmtsClick() {
 
 void AmortPage::rbAllPmtsClick() {
     SelectPrepaymentMode(state().amort, AmortSheet::PrepaymentMode::All);
+    refresh();
+}
+
+void AmortPage::rbYearlyPmtsClick() {
+    SelectPrepaymentMode(state().amort, AmortSheet::PrepaymentMode::Yearly);
     refresh();
 }
 

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class ChartView;
 class StringTableModel;
 
 // The loan amortization schedule: the loan, its first payment month and year, the monthly grid or
@@ -31,6 +32,7 @@ public:
     void rbOnePmtClick();
     void rbRangePmtsClick();
     void rbAllPmtsClick();
+    void rbYearlyPmtsClick();
     void btnRecalcExtraClick();
     void btnRemoveClick();
     void btnCancelClick();
@@ -51,6 +53,9 @@ private:
     QPushButton *btnCalculate_ = nullptr, *btnAddExtra_ = nullptr, *btnAnnualMonthly_ = nullptr;
     QFrame* pnlAddExtra_ = nullptr;
     QRadioButton *rbOnePmt_ = nullptr, *rbRangePmts_ = nullptr, *rbAllPmts_ = nullptr;
+    QRadioButton* rbYearlyPmts_ = nullptr;
+    QComboBox* cbExtraMonth_ = nullptr;
+    ChartView* chtAmort_ = nullptr;
     QLabel *lblFromPmt_ = nullptr, *lblToPmt_ = nullptr;
     QTableView *grdAmortization_ = nullptr, *grdAnnualAmortization_ = nullptr;
     StringTableModel *monthlyModel_ = nullptr, *annualModel_ = nullptr;

@@ -276,6 +276,14 @@ QWidget* EccPage::createResults() {
     addField(grid, row++, 0, "Cash Required at Closing", s.edtEccCCashRequiredToClose, calc, Look::Result);
     addField(grid, row++, 0, "Your Actual Housing Ratio", s.edtEccCHousingRatio, calc, Look::Result);
     addField(grid, row++, 0, "Your Actual Debt Ratio", s.edtEccCDebtRatio, calc, Look::Result);
+    addField(grid, row++, 0, "Annual Percentage Rate (APR)", s.edtEccCAPR, calc, Look::Result);
+    addField(grid, row++, 0, "PMI Can Be Cancelled at Payment", s.edtEccCPmiCancelPmt, calc, Look::Result);
+    addField(grid, row++, 0, "PMI Ends at Payment", s.edtEccCPmiEndPmt, calc, Look::Result);
+    addField(grid, row++, 0, "PMI Paid Until It Ends", s.edtEccCPmiPaid, calc, Look::Result);
+    lblEccPmiEnd_ = new QLabel(box);
+    lblEccPmiEnd_->setObjectName("lblEccPmiEnd");
+    lblEccPmiEnd_->setWordWrap(true);
+    grid->addWidget(lblEccPmiEnd_, row++, 0, 1, 3);
     auto* keys = new QLabel("Clicking on a key allows you to modify default values.", box);
     keys->setObjectName("lblEccKeys");
     keys->setWordWrap(true);
@@ -416,6 +424,7 @@ void EccPage::saveFailed(const std::string& error) {
 
 void EccPage::refreshControls() {
     const EccSheet& s = state().ecc;
+    lblEccPmiEnd_->setText(QString::fromStdString(s.lblEccPmiEnd));
     const bool all = AllLocked(s);
     edtECCIncome_->setEnabled(all);
     edtECCDebt_->setEnabled(all);

@@ -62,4 +62,5 @@ private:
                 *btnUnlockLoanAmount_ = nullptr, *btnLockLoanAmount_ = nullptr;
     QPushButton *btnCalcClosing_ = nullptr, *btnCalcEscrows_ = nullptr;
     QPushButton *btnClosePnlClosing_ = nullptr, *btnClosePnlEscrow_ = nullptr;
+    QLabel* lblEccPmiEnd_ = nullptr;
 };

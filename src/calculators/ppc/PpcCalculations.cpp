@@ -130,11 +130,11 @@ void ResetPPC(CalculatorState& state, ValueSet set) {
 }
 
 ChartData PpcChart(const PpcSheet& s) {
-    ChartData chart{"Payment", "Balance", {}, {}, {}};
+    ChartData chart{"Payment", {}, {}, {}};
     if (s.engine.Payments().empty())
         return chart;
     chart.series = {
-        BalanceSeries(s.engine, ScheduleSteps::Monthly, "Balance with the extra payment"),
-        BalanceSeries(WithoutPrepayments(s.engine), ScheduleSteps::Monthly, "Balance without it")};
+        BalanceSeries(s.engine, ScheduleSteps::Monthly, "With extra payment"),
+        BalanceSeries(WithoutPrepayments(s.engine), ScheduleSteps::Monthly, "Without extra payment")};
     return chart;
 }

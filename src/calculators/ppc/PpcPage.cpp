@@ -11,6 +11,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/ppc/PpcCalculations.h"
+#include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 
 namespace {
@@ -22,8 +23,13 @@ using Selection = PpcSheet::PrepaymentSelection;
 PpcPage::PpcPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::PPC, host, parent) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(createLoanInformation(), 0, Qt::AlignTop);
-    layout->addWidget(createPrepaymentResults(), 0, Qt::AlignTop);
-    layout->addStretch(1);
+    // The chart fills the room under the prepayment results.
+    auto* right = new QVBoxLayout;
+    right->addWidget(createPrepaymentResults());
+    chtPPC_ = new ChartView(
+        "chtPPC", [this] { return PpcChart(state().ppc); }, host.messages(), this);
+    right->addWidget(chtPPC_, 1);
+    layout->addLayout(right, 1);
     createHiddenChoice(this);
 }
 
@@ -108,6 +114,7 @@ void PpcPage::createHiddenChoice(QWidget* parent) {
 }
 
 void PpcPage::refreshControls() {
+    chtPPC_->follow();
     const PpcSheet& s = state().ppc;
     const int id = s.selection == Selection::Single ? 0 : s.selection == Selection::Range ? 1 : 2;
     choice_->button(id)->setChecked(true);

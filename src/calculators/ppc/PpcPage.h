@@ -2,6 +2,8 @@
 
 #include "widgets/CalculatorPage.h"
 
+class ChartView;
+
 class QButtonGroup;
 class QPushButton;
 
@@ -29,4 +31,5 @@ private:
     MaskedEdit* edtPPCExtraAmount_ = nullptr;
     QPushButton* btnPPCClear_ = nullptr;
     QButtonGroup* choice_ = nullptr;
+    ChartView* chtPPC_ = nullptr;
 };

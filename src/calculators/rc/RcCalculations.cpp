@@ -59,7 +59,7 @@ ChartData RcChart(const RcSheet& s) {
     const int remaining = s.edtOldPaymentsRemaining.toInt();
     const double oldPayment = s.edtOldPayment, newPayment = s.edtNewPayment, costs = s.edtRefiClosingCosts;
     auto saved = [&](int m) { return std::min(m, remaining) * oldPayment - m * newPayment - costs; };
-    ChartData chart{"Month", "Savings", {{"Savings less closing costs", {}}}, {}, {}};
+    ChartData chart{"Month", {{"Net savings", {}}}, {}, {}};
     for (int m = 0; m <= std::max(0, s.sellMonths); ++m)
         chart.series[0].points.push_back({double(m), saved(m)});
     const int breakEven = s.edtRefiBreakEven.toInt();

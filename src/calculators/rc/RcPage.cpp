@@ -12,6 +12,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/rc/RcCalculations.h"
+#include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 
 namespace {
@@ -78,6 +79,14 @@ QWidget* RcPage::createColumns() {
     connect(btnCalcFees_, &QPushButton::clicked, this, Guarded([this] { btnCalcFeesClick(); }));
     g2->addWidget(btnCalcFees_, 3, 2);
     edtMonthsUntilSell_ = addField(g2, 4, 0, "Months Until You Will Sell", s.edtMonthsUntilSell, calc);
+    // The break-even sits beside the months until sale it is measured against.
+    auto* breakEvenCaption = new QLabel("Break-Even Month", fresh);
+    edtRefiBreakEven_ = makeField(s.edtRefiBreakEven, calc, Look::Result);
+    breakEvenCaption->setBuddy(edtRefiBreakEven_);
+    auto* breakEven = new QHBoxLayout;
+    breakEven->addWidget(breakEvenCaption);
+    breakEven->addWidget(edtRefiBreakEven_);
+    g2->addLayout(breakEven, 4, 2, 1, 2);
     addField(g2, 5, 0, "Payment", s.edtNewPayment, calc, Look::Result);
     g2->setRowStretch(6, 1);
 
@@ -96,6 +105,14 @@ QWidget* RcPage::createColumns() {
     grid->addWidget(current, 0, 0);
     grid->addWidget(fresh, 0, 1);
     grid->addWidget(savings, 1, 0, 1, 2);
+    chtRC_ = new ChartView(
+        "chtRC", [this] { return RcChart(state().rc); }, host().messages(), box);
+    grid->addWidget(chtRC_, 0, 2, 3, 1);
+    grid->setColumnStretch(2, 1);
+    lblRefiBreakEven_ = new QLabel(box);
+    lblRefiBreakEven_->setObjectName("lblRefiBreakEven");
+    lblRefiBreakEven_->setWordWrap(true);
+    grid->addWidget(lblRefiBreakEven_, 2, 0, 1, 2);
 
     // The fee button comes between the new rate and the closing costs.
     QWidget* order[] = {edtOldLoan_,
@@ -233,6 +250,11 @@ void RcPage::btnClearClosingCostsClick() {
 void RcPage::refreshControls() {
     const RcSheet& s = state().rc;
     lblSell_->setText(QString::fromStdString(SellText(s)));
+    lblRefiBreakEven_->setText(QString::fromStdString(s.lblRefiBreakEven));
+    chtRC_->follow();
+    // Savings that never repay the costs have no month to show.
+    if (s.refiBreakEvenNever)
+        edtRefiBreakEven_->showValueText(QString());
     body_->setCurrentWidget(s.closingCostsVisible ? pnlClosingCosts_ : columns_);
     btnCalcFees_->setEnabled(!s.closingCostsVisible);
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/CalculatorPage.h"
 
+class ChartView;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -40,4 +41,7 @@ private:
     MaskedEdit* edtRefiClosingCosts_ = nullptr;
     MaskedEdit* edtMonthsUntilSell_ = nullptr;
     MaskedEdit* edtDiscountPoints_ = nullptr;
+    MaskedEdit* edtRefiBreakEven_ = nullptr;
+    QLabel* lblRefiBreakEven_ = nullptr;
+    ChartView* chtRC_ = nullptr;
 };

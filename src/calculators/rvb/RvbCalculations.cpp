@@ -53,8 +53,7 @@ void ResetRVB(CalculatorState& state, ValueSet set) {
 }
 
 ChartData RvbChart(const RvbSheet& s) {
-    ChartData chart{
-        "Year", "Amount", {{"Effective Gain of Owning", {}}, {"Actual Cost of Renting", {}}}, {}, {}};
+    ChartData chart{"Year", {{"Effective Gain of Owning", {}}, {"Actual Cost of Renting", {}}}, {}, {}};
     // Each year is the whole comparison for a move after that year; the cap keeps the work bounded
     // (each year costs a pass over its months).
     const int years = std::min(s.edtRVBTerm.toInt(), MaxRvbChartYears);

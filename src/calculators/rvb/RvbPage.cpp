@@ -7,6 +7,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/rvb/RvbCalculations.h"
+#include "widgets/ChartView.h"
 
 namespace {
 using Look = MaskedEdit::Look;
@@ -68,8 +69,14 @@ RvbPage::RvbPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::RVB, 
     layout->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(buying);
-    right->addStretch();
+    chtRVB_ = new ChartView(
+        "chtRVB", [this] { return RvbChart(state().rvb); }, host.messages(), this);
+    right->addWidget(chtRVB_, 1);
     layout->addLayout(right);
+}
+
+void RvbPage::refreshControls() {
+    chtRVB_->follow();
 }
 
 void RvbPage::enter() {
