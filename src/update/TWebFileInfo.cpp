@@ -19,9 +19,9 @@
 
 namespace {
 
-// The desktop's proxy configuration, for this component's requests only.
 const char* const VersionPageItem = "VersionPage";
 
+// The desktop's proxy configuration, for this component's requests only.
 class SystemProxies : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {

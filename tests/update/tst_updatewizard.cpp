@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,8 +79,13 @@ private:
             dialog->selectFile(saveAs);
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
         } else if (w && w->objectName() == "frmDownloadProgress") {
-            if (cancelDownload)
-                w->findChild<QPushButton*>("btnCancel")->click();
+            // Cancelled once some bytes have come, noting what the box shows then.
+            const QString shown = w->findChild<QLabel*>("lblProgress")->text();
+            if (!cancelDownload || shown.startsWith("0 "))
+                return;
+            const bool busy = w->findChild<QProgressBar*>("pbProgress")->maximum() == 0;
+            seen << "progress|" + shown + (busy ? "|busy" : "");
+            w->findChild<QPushButton*>("btnCancel")->click();
         } else if (w && w->objectName() == "frmReadMe") {
             seen << "Read Me|" + w->findChild<QPlainTextEdit*>("memReadMe")->toPlainText();
             w->findChild<QPushButton*>("btnOk")->click();
@@ -331,6 +338,9 @@ void TestUpdateWizard::download() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), result);
     }
+    if (cancel)  // the drip gives no length: bytes so far and a busy bar
+        QVERIFY(driver.seen.indexOf(
+                    QRegularExpression("^progress\\|[1-9][0-9,]* bytes received\\.\\|busy$")) >= 0);
     const bool saved = lastBox.startsWith("Download Complete");
     QCOMPARE(web.SavedPath(), saved ? target : QString());
     QCOMPARE(opened, saved ? dir.path() : QString());
