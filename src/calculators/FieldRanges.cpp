@@ -76,7 +76,7 @@ constexpr auto Table = std::to_array<Entry>({
     // Amortization
     {"edtMortAmt", Money13},
     {"edtIRate", LoanRate},
-    {"edtNumPmts", {1, 600, FieldUnit::Count}},
+    {"edtNumPmts", TermMonths},
     {"edtAmortPayment", Money13},
     {"cbMonth", {1, 12, FieldUnit::MonthNumber}},
     {"edtYear", {1, 9999, FieldUnit::Year}},

@@ -13,6 +13,7 @@ CalculatorPage::CalculatorPage(CalcId id, PageHost& host, QWidget* parent)
     : QWidget(parent), id_(id), host_(host), binder_(this) {
     setObjectName(InfoOf(id).pageName);
     binder_.setAfterChange([this] { refreshControls(); });
+    binder_.setMessages(&host.messages());
 }
 
 void CalculatorPage::refresh() {

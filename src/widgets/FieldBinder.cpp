@@ -1,9 +1,43 @@
 #include "widgets/FieldBinder.h"
 
+#include <QLabel>
+#include <QTimer>
+
+#include "calculators/FieldRanges.h"
+#include "core/ConversionError.h"
+#include "core/MathError.h"
+#include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
 
 namespace {
+
 int busyDepth = 0;
+
+// Holds the binder busy for as long as it lives, whatever leaves the scope.
+class BusyScope {
+public:
+    BusyScope() { ++busyDepth; }
+    ~BusyScope() { --busyDepth; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+}  // namespace
+
+QString FieldCaption(const QWidget* field) {
+    for (const QWidget* w = field->parentWidget(); w; w = w->parentWidget()) {
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->buddy() != field)
+                continue;
+            QString caption = label->text();
+            caption.remove('&');
+            caption = caption.trimmed();
+            if (caption.endsWith(':'))
+                caption.chop(1);
+            return caption.simplified();
+        }
+    }
+    return field->accessibleName().isEmpty() ? field->objectName() : field->accessibleName();
 }
 
 bool FieldBinder::busy() {
@@ -23,7 +57,9 @@ MaskedEdit* FieldBinder::bind(MaskedEdit* edit, MaskedValue& value, Handler onLe
 void FieldBinder::fieldLeft(const Binding& binding, const Handler& onLeft) {
     if (busy())
         return;
-    ++busyDepth;
+    BusyScope scope;
+    if (!accept(binding))
+        return;
     RunGuarded([&] {
         if (!binding.edit->isReadOnly())
             binding.value->setText(binding.edit->text().toStdString());
@@ -33,7 +69,37 @@ void FieldBinder::fieldLeft(const Binding& binding, const Handler& onLeft) {
     refresh();
     if (afterChange_)
         RunGuarded(afterChange_);
-    --busyDepth;
+}
+
+bool FieldBinder::accept(const Binding& binding) {
+    MaskedEdit* edit = binding.edit;
+    if (!edit->userEdited() || edit->isReadOnly())
+        return true;
+    const auto range = RangeOf(binding.value->name());
+    MaskedValue typed = *binding.value;
+    bool fits = true;
+    try {
+        fits = typed.setText(edit->text().toStdString()) && (!range || range->contains(typed.value()));
+    } catch (const ConversionError&) {
+        fits = false;
+    } catch (const MathError&) {
+        fits = false;
+    }
+    if (fits)
+        return true;
+    const QString caption = FieldCaption(edit);
+    const std::string text = range ? OutOfRangeMessage(caption.toStdString(), *range)
+                                   : caption.toStdString() + " does not take this value.";
+    if (messages_)
+        messages_->showInformation(text);
+    edit->restoreEntryText();
+    // The focus has moved on to the next control; bring it back once the move is complete.
+    edit->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, edit, [edit] {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    });
+    return false;
 }
 
 void FieldBinder::refresh() {

@@ -7,9 +7,16 @@
 #include "core/MaskedValue.h"
 #include "widgets/MaskedEdit.h"
 
+class MessageSink;
+
+// The caption of the label naming a field ("Term in Months"), or its name without one.
+QString FieldCaption(const QWidget* field);
+
 // Connects masked entry fields to the sheet values they show. Leaving a field writes its text
 // into the value, runs the field's handler (guarded) and then refreshes every bound field from
-// the sheet, so the page always shows what the sheet holds.
+// the sheet, so the page always shows what the sheet holds. A value the user has just typed
+// outside its field's range is refused with a message instead: the field gets back its old
+// value, selected, and keeps the focus.
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +28,8 @@ public:
     MaskedEdit* bind(MaskedEdit* edit, MaskedValue& value, Handler onLeft = {});
     // Runs after every handler, successful or not (the page refreshes its other controls here).
     void setAfterChange(Handler afterChange) { afterChange_ = std::move(afterChange); }
+    // Where the refusals of typed values are told.
+    void setMessages(MessageSink* messages) { messages_ = messages; }
 
     // Shows every bound value in its edit.
     void refresh();
@@ -35,7 +44,10 @@ private:
         MaskedValue* value;
     };
     void fieldLeft(const Binding& binding, const Handler& onLeft);
+    // False (after telling the user) when the typed text is not a value the field takes.
+    bool accept(const Binding& binding);
 
     std::vector<Binding> bindings_;
     Handler afterChange_;
+    MessageSink* messages_ = nullptr;
 };

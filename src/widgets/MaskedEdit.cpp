@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QValidator>
@@ -42,6 +43,7 @@ MaskedEdit::MaskedEdit(PictureMask mask, QWidget* parent) : QLineEdit(parent), m
     int chars = std::max(format.maxLength, 6) + 2;
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(chars, '0')));
     setLook(Look::Entry);
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdited_ = true; });
 }
 
 void MaskedEdit::setLook(Look look) {
@@ -88,13 +90,51 @@ void MaskedEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (!editing_ && !isReadOnly()) {
         editing_ = true;
+        userEdited_ = false;
         setText(editTextOf(displayText_.isEmpty() ? text() : displayText_));
+        entryText_ = text();
     }
-    // QLineEdit selects all on a Tab entry after this handler returns; put the caret at the end.
-    QTimer::singleShot(0, this, [this] {
-        deselect();
-        end(false);
-    });
+    // A click has placed the caret by the time this runs; every other entry selects the value.
+    if (event->reason() != Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+}
+
+void MaskedEdit::restoreEntryText() {
+    setText(entryText_);
+    userEdited_ = false;
+    selectAll();
+}
+
+void MaskedEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && editing_ && text() != entryText_) {
+        restoreEntryText();
+        event->accept();
+        return;
+    }
+    const QString before = text();
+    const int caret = cursorPosition();
+    const QString selected = selectedText();
+    QLineEdit::keyPressEvent(event);
+    const bool typing = event->matches(QKeySequence::Paste) ||
+                        (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (typing && !isReadOnly() && text() == before && cursorPosition() == caret &&
+        selectedText() == selected)
+        flash();
+}
+
+// A refused key is seen and heard: the desktop's beep and a short red tint of the field.
+void MaskedEdit::flash() {
+    emit keyRefused();
+    QApplication::beep();
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Base, QColor(255, 190, 190));
+    tinted.setColor(QPalette::Text, Qt::black);
+    setPalette(tinted);
+    QTimer::singleShot(150, this, [this] { setLook(look_); });
 }
 
 void MaskedEdit::focusOutEvent(QFocusEvent* event) {

@@ -5,8 +5,10 @@
 #include "core/PictureMask.h"
 
 // The masked entry field. Shows the mask's text while not being edited, takes digits, one
-// decimal point and a leading minus while editing ("$", "," and "%" are ignored), is right-aligned
-// and puts the caret at the end on entry. Emits left() each time the focus moves to another
+// decimal point and a leading minus while editing ("$", "," and "%" are ignored) and is
+// right-aligned. Entered by the keyboard or from code it selects its whole text, so typing
+// replaces the value; a click places the caret. Esc gives back the text it had on entry. A key
+// it cannot take beeps and flashes the field. Emits left() each time the focus moves to another
 // control of the same window, whether or not the text changed; a menu or another window taking
 // the focus (a message box, for instance) does not count.
 class MaskedEdit : public QLineEdit {
@@ -31,16 +33,28 @@ public:
     // The text while editing: the display text without "$", "," and "%".
     static QString editTextOf(const QString& displayText);
 
+    // Whether the user typed into the field since it was entered.
+    bool userEdited() const { return userEdited_; }
+    // Back to the text the field had on entry, selected, for a value that was refused.
+    void restoreEntryText();
+
 signals:
     void left();
+    // A key the field could not take.
+    void keyRefused();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PictureMask mask_;
     Look look_ = Look::Entry;
     QString displayText_;
     bool editing_ = false;
+    bool userEdited_ = false;
+    QString entryText_;
+
+    void flash();
 };

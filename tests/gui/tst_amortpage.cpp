@@ -29,7 +29,7 @@ private slots:
     void annualView();
     void refusalsShowTheirMessage_data();
     void refusalsShowTheirMessage();
-    void mathErrorResetsThePage();
+    void valuesBeyondTheirRangesAreRefused();
 
 private:
     template <typename T>
@@ -227,15 +227,17 @@ void TestAmortPage::refusalsShowTheirMessage_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative extra amount") << "edtExtraAmount"
-                                           << "-5"
-                                           << "btnRecalcExtra" << TMortgage::PrepaymentMessage;
+    QTest::newRow("negative first payment") << "edtFromPmt"
+                                            << "-5"
+                                            << "btnRecalcExtra"
+                                            << "From Payment # must be from 1 to 600.";
     QTest::newRow("payment beyond the term") << "edtToPmt"
                                              << "361"
                                              << "btnRecalcExtra" << TMortgage::PrepaymentMessage;
     QTest::newRow("first payment year 0") << "edtYear"
                                           << "0"
-                                          << "btnCalculate" << FirstPaymentYearMessage;
+                                          << "btnCalculate"
+                                          << "Year of First Payment must be from 1 to 9999.";
 }
 
 void TestAmortPage::refusalsShowTheirMessage() {
@@ -250,26 +252,26 @@ void TestAmortPage::refusalsShowTheirMessage() {
         TypeAndLeave(*window, "edtExtraAmount", "10");
     }
     TypeAndLeave(*window, field.toLatin1().constData(), text);
-    click(button.toLatin1().constData());
+    // A value outside the field's range is refused on leaving; the rest when the button is pressed.
+    if (boxes->texts.isEmpty())
+        click(button.toLatin1().constData());
     QTRY_COMPARE(boxes->texts, QStringList{message});
     QCOMPARE(rows("grdAmortization"), 360);
     QCOMPARE(row("grdAmortization", 0)[6], QString("$0.00"));
 }
 
-void TestAmortPage::mathErrorResetsThePage() {
-    click("btnAddExtra");
-    TypeAndLeave(*window, "edtExtraAmount", "10");
-    click("btnCancel");
-    // A negative rate over a long term makes the payment formula overflow.
+void TestAmortPage::valuesBeyondTheirRangesAreRefused() {
     TypeAndLeave(*window, "edtIRate", "-999");
+    QTRY_COMPARE(boxes->texts, QStringList{"Interest Rate must be from 0 to 100 %."});
+    // The window's focus child: the message box just closed, so the window may not be active yet.
+    QCOMPARE(window->focusWidget(), find<QWidget>("edtIRate"));
     TypeAndLeave(*window, "edtNumPmts", "1000");
-    click("btnCalculate");
-    QTRY_COMPARE(boxes->texts, QStringList{TfrmMain::MathErrorMessage});
+    QTRY_COMPARE(boxes->texts.size(), 2);
+    QCOMPARE(boxes->texts.last(), QString("Term in Months must be from 1 to 600 months."));
+    QTest::keyClick(find<QWidget>("edtNumPmts"), Qt::Key_Tab);
     QCOMPARE(FieldText(*window, "edtIRate"), QString("8.7500%"));
     QCOMPARE(FieldText(*window, "edtNumPmts"), QString("360"));
     QCOMPARE(rows("grdAmortization"), 360);
-    // The window's focus child: the message box just closed, so the window may not be active yet.
-    QCOMPARE(window->focusWidget(), find<QWidget>("edtMortAmt"));
 }
 
 QTEST_MAIN(TestAmortPage)

@@ -17,8 +17,7 @@ private slots:
     void entryFocusesLoanAmountAndTabSkipsResults();
     void typingTheSampleLoanShowsItsResults();
     void leavingAResultFieldRecalculates();
-    void mathErrorResetsWithoutMessage_data();
-    void mathErrorResetsWithoutMessage();
+    void rateBeyondItsRangeIsRefusedAndInputsStay();
 
 private:
     bool printing() const { return window->findChild<QAction*>("MnuFilePrint")->isEnabled(); }
@@ -84,34 +83,15 @@ void TestBwPage::leavingAResultFieldRecalculates() {
     QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("0.00"));
 }
 
-void TestBwPage::mathErrorResetsWithoutMessage_data() {
-    QTest::addColumn<int>("valueSet");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("payment");
-    QTest::newRow("to samples") << 1 << "$100,000.00"
-                                << "$786.70";
-    QTest::newRow("to zeros") << 0 << "$0.00"
-                              << "$0.00";
-}
-
-void TestBwPage::mathErrorResetsWithoutMessage() {
-    QFETCH(int, valueSet);
-    QFETCH(QString, amount);
-    QFETCH(QString, payment);
-    window->state().prefs.DefaultValueSet = valueSet;
-    MessageBoxCatcher boxes;
+void TestBwPage::rateBeyondItsRangeIsRefusedAndInputsStay() {
     TypeAndLeave(*window, "edtMortgageAmount", "0.03");
+    const QString payment = FieldText(*window, "edtMortgagePayments");
+    MessageBoxCatcher boxes;
     TypeAndLeave(*window, "edtMortgageInterest", "500");
-    TypeAndLeave(*window, "edtMortgagePeriods", "360");
-    QTest::qWait(60);
-    QCOMPARE(boxes.texts, QStringList());
+    QTRY_COMPARE(boxes.texts, QStringList{"Interest Rate must be from 0 to 100 %."});
+    QCOMPARE(window->focusWidget(), edit("edtMortgageInterest"));
     QCOMPARE(FieldText(*window, "edtMortgagePayments"), payment);
-    QCOMPARE(QApplication::focusWidget(), edit("edtMortgageAmount"));
-    // The focused field edits the reset value, so leaving it keeps that value.
-    QCOMPARE(edit("edtMortgageAmount")->text(), QString(amount).remove('$').remove(','));
-    QTest::keyClick(edit("edtMortgageAmount"), Qt::Key_Tab);
-    QCOMPARE(FieldText(*window, "edtMortgageAmount"), amount);
-    QCOMPARE(FieldText(*window, "edtMortgagePeriods"), valueSet ? QString("360") : QString("0"));
+    QCOMPARE(FieldText(*window, "edtMortgageAmount"), QString("$0.03"));
 }
 
 QTEST_MAIN(TestBwPage)

@@ -15,7 +15,7 @@ private slots:
     void init();
     void cleanup();
     void leavingWithoutChangeStillRecalculates();
-    void editingShowsPlainNumberAndCaretAtEnd();
+    void editingShowsPlainNumberSelected();
     void typedTextIsFilteredByMask_data();
     void typedTextIsFilteredByMask();
     void messageBoxFromHandlerSetsOffNoSecondLeave();
@@ -72,7 +72,7 @@ void TestMaskedEdit::leavingWithoutChangeStillRecalculates() {
     QCOMPARE(calculations, 3);
 }
 
-void TestMaskedEdit::editingShowsPlainNumberAndCaretAtEnd() {
+void TestMaskedEdit::editingShowsPlainNumberSelected() {
     FocusByTab(termEdit);
     money = 1234.5;
     binder->refresh();
@@ -80,8 +80,8 @@ void TestMaskedEdit::editingShowsPlainNumberAndCaretAtEnd() {
     FocusByTab(moneyEdit);
     QTest::qWait(10);
     QCOMPARE(moneyEdit->text(), QString("1234.50"));
-    QCOMPARE(moneyEdit->cursorPosition(), moneyEdit->text().size());
-    QVERIFY(!moneyEdit->hasSelectedText());
+    QCOMPARE(moneyEdit->selectedText(), moneyEdit->text());
+    moneyEdit->end(false);
     QTest::keyClicks(moneyEdit, "9");
     QTest::keyClick(moneyEdit, Qt::Key_Tab);
     QCOMPARE(money.value(), 1234.5);  // "1234.509" is refused: the mask holds two decimals

@@ -9,6 +9,7 @@
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
 #include "core/MortLib.h"
+#include "widgets/MaskedEdit.h"
 
 // The prepayment page through its real widgets: typing, Tab, Clear, the refused extra amount
 // and the silent reset after a math error.
@@ -20,10 +21,8 @@ private slots:
     void entryFocusAndTabOrder();
     void choiceIsHiddenAndAllPayments();
     void typingTheSampleLoanThenClear();
-    void zeroTermShowsOnlyThePayments();
-    void negativeExtraAmountShowsTheEngineMessage();
-    void mathErrorResetsWithoutMessage_data();
-    void mathErrorResetsWithoutMessage();
+    void valuesBeyondTheirRangesAreRefused_data();
+    void valuesBeyondTheirRangesAreRefused();
 
 private:
     bool printing() const { return window->findChild<QAction*>("MnuFilePrint")->isEnabled(); }
@@ -110,53 +109,35 @@ void TestPpcPage::typingTheSampleLoanThenClear() {
     QCOMPARE(QApplication::focusWidget(), edit("edtPPCAmountBorrowed"));
 }
 
-void TestPpcPage::zeroTermShowsOnlyThePayments() {
+void TestPpcPage::valuesBeyondTheirRangesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("zero term") << "edtPPCTerm"
+                               << "0"
+                               << "Term in Months must be from 1 to 600 months.";
+    QTest::addRow("negative extra")
+        << "edtPPCExtraAmount"
+        << "-50"
+        << "Amount of Monthly Prepayment must be from $0.00 to $9,999,999,999.99.";
+    QTest::addRow("rate") << "edtPPCInterest"
+                          << "-999"
+                          << "Interest Rate must be from 0 to 100 %.";
+}
+
+void TestPpcPage::valuesBeyondTheirRangesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     typeSampleLoan();
+    const QString before = FieldText(*window, qPrintable(name));
     MessageBoxCatcher boxes;
-    TypeAndLeave(*window, "edtPPCTerm", "0");
-    QCOMPARE(boxes.texts, QStringList());
-    QCOMPARE(FieldText(*window, "edtPPCPayment"), QString("$0.00"));
-    QCOMPARE(FieldText(*window, "edtPPCTotalPayment"), QString("$198.33"));
+    TypeAndLeave(*window, qPrintable(name), typed);
+    QTRY_COMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(window->focusWidget(), edit(qPrintable(name)));
+    QCOMPARE(edit(qPrintable(name))->text(), MaskedEdit::editTextOf(before));
     QCOMPARE(FieldText(*window, "edtPPCNewTerm"), QString("238"));
     QCOMPARE(FieldText(*window, "edtPPCSavings"), QString("$72,330.29"));
-}
-
-void TestPpcPage::negativeExtraAmountShowsTheEngineMessage() {
-    typeSampleLoan();
-    MessageBoxCatcher boxes;
-    TypeAndLeave(*window, "edtPPCExtraAmount", "-50");
-    QTRY_COMPARE(boxes.texts, QStringList{TMortgage::PrepaymentMessage});
-    QCOMPARE(FieldText(*window, "edtPPCExtraAmount"), QString("-$50.00"));
-    QCOMPARE(FieldText(*window, "edtPPCNewTerm"), QString("238"));
-}
-
-void TestPpcPage::mathErrorResetsWithoutMessage_data() {
-    QTest::addColumn<int>("valueSet");
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<QString>("newTerm");
-    QTest::newRow("to samples") << 1 << "$100,000.00"
-                                << "238";
-    QTest::newRow("to zeros") << 0 << "$0.00"
-                              << "0";
-}
-
-void TestPpcPage::mathErrorResetsWithoutMessage() {
-    QFETCH(int, valueSet);
-    QFETCH(QString, amount);
-    QFETCH(QString, newTerm);
-    window->state().prefs.DefaultValueSet = valueSet;
-    TypeAndLeave(*window, "edtPPCAmountBorrowed", "50000");
-    TypeAndLeave(*window, "edtPPCTerm", "480");
-    MessageBoxCatcher boxes;
-    // At -999 % a year over 480 months the payment formula overflows.
-    TypeAndLeave(*window, "edtPPCInterest", "-999");
-    QTest::qWait(60);
-    QCOMPARE(boxes.texts, QStringList());
-    QCOMPARE(FieldText(*window, "edtPPCNewTerm"), newTerm);
-    QCOMPARE(QApplication::focusWidget(), edit("edtPPCAmountBorrowed"));
-    QTest::keyClick(edit("edtPPCAmountBorrowed"), Qt::Key_Tab);
-    QCOMPARE(FieldText(*window, "edtPPCAmountBorrowed"), amount);
-    QVERIFY(window->findChild<QRadioButton*>("rbtnAllPmts")->isChecked());
 }
 
 QTEST_MAIN(TestPpcPage)

@@ -123,8 +123,11 @@ void TestQuickCalc::errorClearsFieldsAndDisablesCalculate() {
     click("btnCalcPMT");
     TypeAndLeave(*window, "edtLA", "1000");
     TypeAndLeave(*window, "edtIR", "0");
-    TypeAndLeave(*window, "edtN", "0");
     MessageBoxCatcher boxes;
+    TypeAndLeave(*window, "edtN", "0");
+    QTRY_COMPARE(boxes.texts, QStringList{"Number of Payments must be from 1 to 600."});
+    boxes.texts.clear();
+    window->state().qc.edtN = 0;  // as a document may hold it
     click("btnCalcQuickCalc");
     QTRY_COMPARE(boxes.texts,
                  QStringList{"Cannot calculate using the values you entered.  Please try again."});

@@ -19,7 +19,7 @@ private slots:
     void typingTheSampleShowsItsResults();
     void itemizedClosingCosts();
     void clearZeroesThePanel();
-    void impossibleRateReachesTheErrorReport();
+    void impossibleRateIsRefused();
 
 private:
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -135,16 +135,13 @@ void TestRcPage::clearZeroesThePanel() {
     QCOMPARE(FieldText(*window, "edtRefiClosingCosts"), QString("$0.00"));
 }
 
-void TestRcPage::impossibleRateReachesTheErrorReport() {
+void TestRcPage::impossibleRateIsRefused() {
     typeSample();
-    TypeAndLeave(*window, "edtOldTerm", "1000");
     MessageBoxCatcher boxes;
-    TypeAndLeave(*window, "edtOldInterestRate", "-999");  // 0.1675 to the power -1000 overflows
-    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::MathErrorMessage});
-    QCOMPARE(FieldText(*window, "edtOldInterestRate"), QString("-999.0000%"));
-    // The failed payment leaves the results of the last calculation (8.75 % over 1000 months).
-    QCOMPARE(FieldText(*window, "edtOldPayment"), QString("$729.68"));
-    QCOMPARE(FieldText(*window, "edtOldPaymentsRemaining"), QString("1000"));
+    TypeAndLeave(*window, "edtOldInterestRate", "-999");
+    QTRY_COMPARE(boxes.texts, QStringList{"Interest Rate must be from 0 to 100 %."});
+    QCOMPARE(window->focusWidget(), window->findChild<QWidget*>("edtOldInterestRate"));
+    QCOMPARE(FieldText(*window, "edtOldPayment"), QString("$786.70"));
 }
 
 QTEST_MAIN(TestRcPage)

@@ -91,6 +91,7 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     connect(cbMonth_, &QComboBox::activated, this, Guarded([this] { cbMonthChange(); }));
     connect(cbMonth_->lineEdit(), &QLineEdit::editingFinished, this, Guarded([this] { cbMonthChange(); }));
     edtYear_ = makeField(s.edtYear, {});
+    edtYear_->setAccessibleName("Year of First Payment");
     auto* date = new QHBoxLayout;
     date->addWidget(cbMonth_);
     date->addWidget(edtYear_);

@@ -55,10 +55,15 @@ QWidget* QcPage::createMissingTab() {
     }
     // Fields come after the buttons in the tab order; none recalculates on leaving.
     row = 1;
-    const std::pair<MaskedEdit**, MaskedValue*> fields[] = {
-        {&edtLA_, &s.edtLA}, {&edtIR_, &s.edtIR}, {&edtPMT_, &s.edtPMT}, {&edtN_, &s.edtN}};
-    for (auto [edit, value] : fields) {
+    // The buttons beside them name the fields.
+    const std::tuple<MaskedEdit**, MaskedValue*, const char*> fields[] = {
+        {&edtLA_, &s.edtLA, "Loan Amount"},
+        {&edtIR_, &s.edtIR, "Interest Rate"},
+        {&edtPMT_, &s.edtPMT, "Payment (P&I)"},
+        {&edtN_, &s.edtN, "Number of Payments"}};
+    for (auto [edit, value, name] : fields) {
         *edit = makeField(*value, {});
+        (*edit)->setAccessibleName(name);
         grid->addWidget(*edit, row++, 1);
     }
     grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++,

@@ -46,6 +46,9 @@ void FocusByTab(QWidget* widget) {
 void TypeAndLeave(QWidget& window, const char* fieldName, const QString& text) {
     auto* edit = window.findChild<QLineEdit*>(fieldName);
     QVERIFY2(edit, fieldName);
+    // A message box that just closed may have left no window active offscreen.
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(&window);
     FocusByTab(edit);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
