@@ -15,9 +15,9 @@ namespace {
 // Products of a balance and a rate need more than 64 bits.
 __extension__ typedef __int128 Wide;
 
-// A quadrillion dollars in cents: far beyond any field, and small enough that balance times
-// rate stays exact in 128 bits and every sum of a row stays within 64 bits.
-constexpr std::int64_t kMaxCents = 100'000'000'000'000'000;
+// Every amount of a schedule, a row's or a total, stays below ScheduleAmountLimit, so its money
+// text reads back in full; far beyond any field, and balance times rate stays exact in 128 bits.
+constexpr std::int64_t kMaxCents = static_cast<std::int64_t>(ScheduleAmountLimit * 100) - 1;
 constexpr double kMaxRateMillionths = 1e15;
 
 std::int64_t DollarsToCents(double dollars) {
@@ -129,7 +129,7 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
         // No row's interest exceeds the payment or the principal, so this bounds the totals.
         const Wide largest = std::max(paymentCents < 0 ? -paymentCents : paymentCents,
                                       principalCents < 0 ? -principalCents : principalCents);
-        if (static_cast<Wide>(rows) * (largest + 1) > std::numeric_limits<std::int64_t>::max() / 2) {
+        if (static_cast<Wide>(rows) * (largest + 1) > kMaxCents) {
             throw MathError();
         }
     }

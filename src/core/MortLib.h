@@ -8,6 +8,10 @@
 
 class MessageSink;
 
+// No amount of a schedule, a row's or a total, reaches this many dollars (a wider loan is a
+// MathError): the schedule's money text of every amount ("$9,999,999,999,999.99") reads back.
+inline constexpr double ScheduleAmountLimit = 1e13;
+
 // The level payment the engine uses; the same formula, guards and result as CalcPayment.
 double MortgagePayment(int n, double principal, double periodicRate);
 

@@ -389,7 +389,11 @@ std::string PlainNumberText(std::string_view cell) {
 }
 
 double ChangeCurrencyStringToFloat(std::string_view text) {
-    std::string_view rest = text.empty() ? text : text.substr(1, 20);
+    // Longer text is refused rather than cut: its first characters would be another amount.
+    if (text.size() > LongestCurrencyString)
+        throw ConversionError("\"" + std::string(text.substr(0, 40)) + (text.size() > 40 ? "...\"" : "\"") +
+                              " is longer than a money amount can be");
+    std::string_view rest = text.empty() ? text : text.substr(1);
     std::string plain;
     for (char c : rest) {
         if (c != ',')
@@ -403,6 +407,9 @@ double ChangeCurrencyStringToFloat(std::string_view text) {
 }
 
 std::string ParseMonth(std::string_view text) {
+    // A year of five digits (a long schedule from a late start) still leaves the month alone.
+    if (text.size() > 3 && text[3] == ' ')
+        return std::string(text.substr(0, 3));
     std::string s(text);
     if (s.size() > 3)
         s.erase(3, 5);

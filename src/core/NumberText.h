@@ -44,7 +44,9 @@ int ParseInteger(std::string_view text);
 // Currency text to a count of ten-thousandths; stops at the first character that cannot
 // continue the number. Throws ConversionError ("%s is not a valid currency value!").
 std::int64_t TextToCurrency(std::string_view text);
-// Money text of a grid cell ("$94,942.47") back to a number. Throws ConversionError.
+// Money text of a grid cell ("$94,942.47") back to a number; it reads the "$" and at most 20
+// characters after it. Throws ConversionError, also for longer text.
+inline constexpr size_t LongestCurrencyString = 21;
 double ChangeCurrencyStringToFloat(std::string_view text);
 // The plain number in the text of a grid cell, for spreadsheets: "$1,234.56" gives "1234.56",
 // "($5.00)" gives "-5.00", "8.25%" gives "8.25"; text that is no number comes back unchanged.

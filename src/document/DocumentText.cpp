@@ -52,7 +52,7 @@ std::string Quoted(std::string_view line) {
     return "(\"" + shown + "\")";
 }
 
-[[noreturn]] void Fail(int number, std::string_view line, const char* what) {
+[[noreturn]] void Fail(int number, std::string_view line, const std::string& what) {
     throw DocumentError("line " + std::to_string(number) + " " + Quoted(line) + " " + what, number);
 }
 
@@ -265,14 +265,27 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
     std::vector<int> rowLines;
     AmortSheet& amort = next.amort;
     amort.grdAmortization = ReadScheduleRows(scheduleLines, DocumentValueLineCount + 1, &rowLines);
-    // What later steps read from the rows must convert: the prepayments a refresh applies again...
+    // What later steps read from the rows must convert: the prepayments a refresh applies again,
+    // every amount as one the engine can produce (so the annual sums cannot wrap; a short row
+    // leaves the cells after its interest empty)...
     for (size_t k = 0; k < amort.grdAmortization.size(); ++k) {
         const std::vector<std::string>& row = amort.grdAmortization[k];
+        const int number = rowLines[k];
+        const std::string_view line = lines[static_cast<size_t>(number - 1)];
         try {
             ReadPrepaymentList(row[0] + " " + row[6]);
         } catch (const ConversionError&) {
-            const int number = rowLines[k];
-            Fail(number, lines[static_cast<size_t>(number - 1)], "is not a row of the amortization schedule");
+            Fail(number, line, "is not a row of the amortization schedule");
+        }
+        for (size_t column = 2; column < row.size(); ++column) {
+            if (column > 3 && row[column].empty())
+                continue;
+            try {
+                ScheduleCellCents(row[column]);
+            } catch (const ConversionError&) {
+                Fail(number, line,
+                     "holds " + Quoted(row[column]) + ", which is not an amount of the schedule");
+            }
         }
     }
     // ...and the months and amounts the annual view sums.
@@ -309,11 +322,23 @@ void RecalculateAfterReading(CalculatorState& state, CalcId current) {
     mq.edtMQTerm1 = 0;
     mq.edtMQTerm2 = 0;
     mq.edtMQTerm3 = 0;
-    CalcMQ(mq, prefs);
-    state.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
-    state.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
+    // Reading computes silently: what cannot be computed from the document's values stays empty,
+    // and the page reports it when the user computes.
+    try {
+        CalcMQ(mq, prefs);
+        state.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
+        state.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
+    } catch (const MathError&) {
+        state.mq.edtCalculatedHousingRatio = 0;
+        state.mq.edtCalculatedDebtRatio = 0;
+    }
     // Nor the months the refinancing label names.
     state.rc.sellMonths = std::min(state.rc.edtMonthsUntilSell.toInt(), state.rc.edtNewTerm.toInt());
-    if (current == CalcId::LS)
-        ChooseLoanSpreadCalculator(state.ls);
+    if (current == CalcId::LS) {
+        try {
+            ChooseLoanSpreadCalculator(state.ls);
+        } catch (const MathError&) {
+        } catch (const ConversionError&) {
+        }
+    }
 }

@@ -29,7 +29,8 @@ std::string WriteScheduleText(const AmortSheet& sheet);
 void ReadDocument(CalculatorState& state, std::string_view text);
 // The steps after a document was read that compute values no document holds (the qualifier's
 // two ratios, the months of the refinancing label) and refill the loan spread table when its
-// page is showing. Their errors are calculation errors: the document stays read.
+// page is showing. Silent, as reading is: a value that cannot be computed from the document's
+// values stays empty (the loan spread table keeps its layout) until the user computes.
 void RecalculateAfterReading(CalculatorState& state, CalcId current);
 
 // Splits at CR LF, a lone LF or a lone CR; an empty last line after the last line end is no line.

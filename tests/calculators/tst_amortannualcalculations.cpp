@@ -14,6 +14,9 @@ private slots:
     void annualView();
     void negativeAmountsAreSummed();
     void malformedMonthCellLeavesNoRows();
+    void amountsNoScheduleHoldsLeaveNoRows_data();
+    void amountsNoScheduleHoldsLeaveNoRows();
+    void yearsOfFiveDigits();
 };
 
 namespace {
@@ -133,6 +136,31 @@ void TestAnnualAmortization::malformedMonthCellLeavesNoRows() {
         QVERIFY_THROWS_EXCEPTION(ConversionError, FillGrdAnnualAmortization(s));
         QVERIFY(s.grdAnnualAmortization.empty());
     }
+}
+
+void TestAnnualAmortization::amountsNoScheduleHoldsLeaveNoRows_data() {
+    QTest::addColumn<QString>("principal");  // of the first two rows
+    QTest::newRow("cells summing past 2^63 cents") << "$9E16";
+    QTest::newRow("longer than the converter reads") << "$1,000,000,000,000,000,000.00";
+    QTest::newRow("beyond a 64-bit count of cents") << "$1E300";
+    QTest::newRow("negative beyond any schedule") << "($9E16)";
+}
+
+// Text no schedule produces never gives a wrapped or cut total.
+void TestAnnualAmortization::amountsNoScheduleHoldsLeaveNoRows() {
+    QFETCH(QString, principal);
+    AmortSheet s = Schedule(100000, 8.75, 24, "Jan", 2000);
+    s.grdAmortization[0][2] = s.grdAmortization[1][2] = principal.toStdString();
+    QVERIFY_THROWS_EXCEPTION(ConversionError, FillGrdAnnualAmortization(s));
+    QVERIFY(s.grdAnnualAmortization.empty());
+}
+
+void TestAnnualAmortization::yearsOfFiveDigits() {
+    // A schedule starting in the last year a field takes runs on past 9999.
+    AmortSheet s = Schedule(100000, 8.75, 16, "Nov", 9999);
+    QCOMPARE(s.grdAmortization.back()[1], std::string("Feb 10001"));
+    QCOMPARE(Cells(s.grdAnnualAmortization.back()).mid(0, 2), (QStringList{"3", "Jan - Feb 10001"}));
+    QCOMPARE(s.grdAnnualAmortization[1][1], std::string("Jan - Dec 10000"));
 }
 
 QTEST_APPLESS_MAIN(TestAnnualAmortization)

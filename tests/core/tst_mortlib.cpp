@@ -463,6 +463,7 @@ void TestMortLib::invalidLoanKeepsTheOldSchedule_data() {
     QTest::newRow("rate not a number") << 360 << 100000.0 << double(NAN) << 12;
     QTest::newRow("principal beyond any field") << 360 << 1e300 << 0.0875 << 12;
     QTest::newRow("payment beyond any field") << 360 << 1e14 << 1e6 << 12;
+    QTest::newRow("totals whose money text would not read back") << 600 << 1e11 << 0.0875 << 12;
     QTest::newRow("totals beyond 64 bits") << 2'000'000'000 << 1e14 << 0.0875 << 12;
 }
 

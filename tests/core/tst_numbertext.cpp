@@ -172,6 +172,9 @@ void TestNumberText::currencyStringToFloat() {
     QCOMPARE(ChangeCurrencyStringToFloat("$0.00"), 0.0);
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat("($5.00)"));
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat(" "));
+    // The longest money text is read whole; longer text is refused, not cut to another amount.
+    QCOMPARE(ChangeCurrencyStringToFloat("$9,999,999,999,999.99"), 9999999999999.99);
+    QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat("$1,000,000,000,000,000,000.00"));
     try {
         ChangeCurrencyStringToFloat("lots");
         QFAIL("no error");
@@ -183,6 +186,8 @@ void TestNumberText::currencyStringToFloat() {
 void TestNumberText::monthAndYearOfCell() {
     QCOMPARE(QString::fromStdString(ParseMonth("Jan 2000")), QString("Jan"));
     QCOMPARE(QString::fromStdString(ParseYear("Jan 2000")), QString("2000"));
+    QCOMPARE(QString::fromStdString(ParseMonth("Feb 10001")), QString("Feb"));
+    QCOMPARE(QString::fromStdString(ParseYear("Feb 10001")), QString("10001"));
     QCOMPARE(ShortMonthNumber("Dec"), 12);
     QCOMPARE(ShortMonthNumber("dec"), 0);
     QCOMPARE(LongMonthNumber("July"), 7);

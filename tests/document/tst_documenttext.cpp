@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/PreferredValues.h"
+#include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "core/MaskedValue.h"
+#include "core/MessageSink.h"
 #include "document/DocumentError.h"
 #include "document/DocumentLine.h"
 #include "document/DocumentText.h"
@@ -36,6 +39,8 @@ private slots:
     void badTextAppliesNothing_data();
     void badTextAppliesNothing();
     void scheduleRowLimit();
+    void extremeValuesReadBack_data();
+    void extremeValuesReadBack();
 };
 
 namespace {
@@ -533,10 +538,19 @@ void TestDocumentText::scheduleLines_data() {
         << "the amortization schedule in lines 189 to 189 cannot be summed by year ('Foo 2000' is not a "
            "month "
            "of the schedule)";
+    QTest::newRow("amount beyond what a schedule holds")
+        << "1 Jan 2000 $9E16 $2.00 $3.00 $4.00 $5.00 $6.00" << QStringList()
+        << "line 189 (\"1 Jan 2000 $9E16 $2.00 $3.00 $4.00 $5.00...\") holds (\"$9E16\"), which is not an "
+           "amount of the schedule";
+    QTest::newRow("balance longer than a money text")
+        << "1 Jan 2000 $1.00 $2.00 $3.00 $4.00 $5.00 $1,000,000,000,000,000,000.00" << QStringList()
+        << "line 189 (\"1 Jan 2000 $1.00 $2.00 $3.00 $4.00 $5.00...\") holds "
+           "(\"$1,000,000,000,000,000,000.00\"), which is not an amount of the schedule";
     QTest::newRow("interest that is no amount")
         << "1 Jan 2000 $1.00 lots $3.00 $4.00 $5.00 $6.00" << QStringList()
-        << "the amortization schedule in lines 189 to 189 cannot be summed by year (\"lots\" is not a valid "
-           "money amount)";
+        << "line 189 (\"1 Jan 2000 $1.00 lots $3.00 $4.00 $5.00 ...\") holds (\"lots\"), which is not an "
+           "amount "
+           "of the schedule";
 }
 
 void TestDocumentText::scheduleLines() {
@@ -704,6 +718,64 @@ void TestDocumentText::scheduleRowLimit() {
     const std::string before = DocumentText(s);
     QVERIFY_THROWS_EXCEPTION(DocumentError, ReadDocument(s, Join(lines)));
     QCOMPARE(DocumentText(s), before);
+}
+
+void TestDocumentText::extremeValuesReadBack_data() {
+    QTest::addColumn<double>("real");    // every real value
+    QTest::addColumn<int>("count");      // every count
+    QTest::addColumn<int>("selection");  // every radio group
+    QTest::addColumn<double>("loan");    // the schedule: amount, rate, payments, first month and year
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("largest values, longest schedule from the last year")
+        << 1e300 << 32767 << 3 << 9999999.99 << 1.0 << 32767 << "Dec" << 9999;
+    QTest::newRow("most negative values, a negative loan at the highest rate")
+        << -1e300 << -32768 << -1 << -9999999.99 << 999.9999 << 600 << "Jan" << 1;
+    QTest::newRow("smallest fractions, a one-cent loan")
+        << 1e-300 << 0 << 0 << 0.01 << 0.0001 << 1 << "Jun" << 1;
+}
+
+// Whatever the fields accept, the document written from it reads back to the same document.
+void TestDocumentText::extremeValuesReadBack() {
+    QFETCH(double, real);
+    QFETCH(int, count);
+    QFETCH(int, selection);
+    QFETCH(double, loan);
+    QFETCH(double, rate);
+    QFETCH(int, payments);
+    QFETCH(QString, month);
+    QFETCH(int, year);
+    struct Refusals : MessageSink {
+        void showInformation(const std::string& text) override { QFAIL(text.c_str()); }
+    } messages;
+    CalculatorState written = SampleState();
+    AmortSheet& amort = written.amort;
+    NewAmortSchedule(amort);
+    amort.edtMortAmt = loan;
+    amort.edtIRate = rate;
+    amort.edtNumPmts = payments;
+    amort.cbMonth = month.toStdString();
+    amort.edtYear = year;
+    PreferredValues prefs;
+    CalcAmortization(amort, prefs, messages);
+    QVERIFY(HasSchedule(amort));
+
+    for (DocumentLine& line : DocumentLines(written)) {
+        if (line.field)
+            QVERIFY(line.field->set(line.field->isCount() ? count : real));
+        else if (line.real)
+            *line.real = real;
+        else if (line.integer)
+            *line.integer = line.form == DocumentLine::Form::Selection ? selection : count;
+    }
+    const std::string text = WriteDocument(written);
+    CalculatorState read;
+    ReadDocument(read, text);
+    RecalculateAfterReading(read, CalcId::Amort);
+    QCOMPARE(DocumentText(read), text);
+    QCOMPARE(read.amort.grdAnnualAmortization, written.amort.grdAnnualAmortization);
 }
 
 QTEST_APPLESS_MAIN(TestDocumentText)

@@ -39,14 +39,10 @@ const std::string& Cell(const std::vector<std::string>& row, int column) {
     return column < int(row.size()) ? row[size_t(column)] : empty;
 }
 
-// A money cell in whole cents. Negative amounts (a negative loan or rate) are shown in
-// parentheses; they are read back as negative instead of failing.
-std::int64_t CellCents(const std::string& text) {
-    bool negative = text.size() >= 2 && text.front() == '(' && text.back() == ')';
-    std::string_view money = negative ? std::string_view(text).substr(1, text.size() - 2) : text;
-    double value = ChangeCurrencyStringToFloat(money);
-    std::int64_t cents = std::llround(value * 100);
-    return negative ? -cents : cents;
+// Cells the engine wrote never come near; a sum that would wrap is text no schedule holds.
+void Add(std::int64_t& sum, std::int64_t cents) {
+    if (__builtin_add_overflow(sum, cents, &sum))
+        throw ConversionError("the schedule's amounts add up to more than a sum can hold");
 }
 
 std::string IntText(long long value) {
@@ -59,6 +55,18 @@ std::string MonthCellText(const TPayment& row) {
 }
 
 }  // namespace
+
+// Negative amounts (a negative loan or rate) are shown in parentheses; they are read back as
+// negative instead of failing.
+std::int64_t ScheduleCellCents(const std::string& cell) {
+    bool negative = cell.size() >= 2 && cell.front() == '(' && cell.back() == ')';
+    std::string_view money = negative ? std::string_view(cell).substr(1, cell.size() - 2) : cell;
+    double value = ChangeCurrencyStringToFloat(money);
+    if (!(std::fabs(value) < ScheduleAmountLimit))
+        throw ConversionError("\"" + cell + "\" is beyond any amount of a schedule");
+    std::int64_t cents = std::llround(value * 100);
+    return negative ? -cents : cents;
+}
 
 bool HasSchedule(const AmortSheet& s) {
     if (s.grdAmortization.empty())
@@ -147,14 +155,16 @@ void FillGrdAnnualAmortization(AmortSheet& s) {
     annual.reserve(size_t(fullYears + 2));
     int next = 0;  // the next monthly row to sum
     auto addYear = [&](int months, std::string period) {
-        std::int64_t principal = 0, interest = 0;
+        std::int64_t principal = 0, interest = 0, total = 0;
         for (int i = 0; i < months; ++i, ++next) {
-            principal += CellCents(Cell(monthly[size_t(next)], kPrincipal));
-            interest += CellCents(Cell(monthly[size_t(next)], kInterest));
+            Add(principal, ScheduleCellCents(Cell(monthly[size_t(next)], kPrincipal)));
+            Add(interest, ScheduleCellCents(Cell(monthly[size_t(next)], kInterest)));
         }
+        Add(total, principal);
+        Add(total, interest);
         auto money = [](std::int64_t cents) { return MoneyText(static_cast<double>(cents) / 100); };
         annual.push_back({IntText(int(annual.size()) + 1), std::move(period), money(principal),
-                          money(interest), money(principal + interest)});
+                          money(interest), money(total)});
     };
     auto monthAndYear = [](const std::string& cell) { return ParseMonth(cell) + " " + ParseYear(cell); };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,8 +40,12 @@ void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& me
 // blank row) and its payment into edtAmortPayment.
 void FillGrdAmortization(AmortSheet& sheet);
 // Rebuilds the annual view from the monthly grid's texts; no schedule leaves it without rows.
-// A malformed month or amount cell throws ConversionError and leaves the view without rows.
+// A malformed month or amount cell, or a sum beyond what a schedule holds, throws
+// ConversionError and leaves the view without rows.
 void FillGrdAnnualAmortization(AmortSheet& sheet);
+// A money cell of the schedule ("$1,234.56", "($5.00)" when negative) in whole cents. Throws
+// ConversionError for text that is no money text or an amount no schedule holds.
+std::int64_t ScheduleCellCents(const std::string& cell);
 // Rebuilds memPrepayments from the monthly grid: "<PMT> <Prepayment>" per row.
 void CreatePrepaymentList(AmortSheet& sheet);
 // The non-zero prepayments of a prepayment list as (payment number, amount). Throws
