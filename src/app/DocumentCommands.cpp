@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
@@ -15,6 +14,7 @@
 #include "document/DocumentText.h"
 #include "widgets/EventGuard.h"
 #include "widgets/PageHost.h"
+#include "widgets/PlainMessageBox.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void DocumentCommands::setCurrent(const QString& path) {
 }
 
 void DocumentCommands::warn(const QString& text) {
-    QMessageBox::warning(&window_, "Quillmere", text);
+    PlainMessageBox(&window_, QMessageBox::Warning, text);
 }
 
 bool DocumentCommands::read(const QString& path) {
@@ -143,8 +143,8 @@ bool DocumentCommands::closeQuery() {
     if (current.empty())
         return true;
     auto answer =
-        QMessageBox::question(&window_, "Quillmere", "Save changes to " + QString::fromStdString(current),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        PlainMessageBox(&window_, QMessageBox::Question, "Save changes to " + QString::fromStdString(current),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return answer != QMessageBox::Yes || btnSaveClick();
 }
 

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -37,10 +36,11 @@
 #include "update/TfrmUpdate.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/EventGuard.h"
+#include "widgets/PlainMessageBox.h"
 #include "widgets/VerticalLabel.h"
 
 void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
-    QMessageBox::information(parent_, "Quillmere", QString::fromStdString(text));
+    PlainMessageBox(parent_, QMessageBox::Information, QString::fromStdString(text));
 }
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +18,7 @@
 #include "widgets/EventGuard.h"
 #include "widgets/FieldBinder.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/PlainMessageBox.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ void TfrmPrefs::btnSaveClick() {
         ::SavePreferences(sheet_, prefs_, PreferencesLocation::fileToWrite());
     } catch (const PreferencesWriteError& error) {
         // The dialog stays open with what the user typed.
-        QMessageBox::information(this, "Quillmere", error.what());
+        PlainMessageBox(this, QMessageBox::Information, error.what());
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
         return;

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
@@ -20,6 +19,7 @@
 #include "reports/ReportRenderer.h"
 #include "widgets/EventGuard.h"
 #include "widgets/PageHost.h"
+#include "widgets/PlainMessageBox.h"
 
 ReportPrinting::ReportPrinting(QWidget& window, PageHost& host)
     : QObject(&window), window_(window), host_(host), folder_(QDir::homePath()) {}
@@ -76,9 +76,9 @@ bool ReportPrinting::save(const QString& path, const QByteArray& bytes) {
     try {
         SaveDocumentFile(path, bytes.toStdString());
     } catch (const DocumentError& e) {
-        QMessageBox::warning(&window_, "Quillmere",
-                             QString("Cannot save %1: %2. Nothing was written.")
-                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
+        PlainMessageBox(&window_, QMessageBox::Warning,
+                        QString("Cannot save %1: %2. Nothing was written.")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
         return false;
     }
     return true;

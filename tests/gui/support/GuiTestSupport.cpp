@@ -24,6 +24,7 @@ void MessageBoxCatcher::poll() {
     if (!box)
         return;
     texts << box->text();
+    formats << box->textFormat();
     QAbstractButton* b = button_ ? box->button(QMessageBox::StandardButton(button_)) : nullptr;
     if (b)
         b->click();

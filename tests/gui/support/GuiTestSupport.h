@@ -16,6 +16,7 @@ public:
     ~MessageBoxCatcher() override;
 
     QStringList texts;
+    QList<Qt::TextFormat> formats;  // of each box's text
 
 private:
     void poll();
