@@ -654,11 +654,16 @@ void TfrmMain::ResetAllToSamples() {
 }
 
 void TfrmMain::CreateNewFile() {
-    // The calculators start from zero values, but the preferred values read from the file stay:
-    // zeroing them would leave the start-up value set, the default calculator and the general
-    // values of the file unused (the first document saved would carry zeros).
+    // The preferences' start-up value set: "Application Defaults" shows every calculator worked
+    // with its samples, otherwise all start from zero values. Either way the preferred values read
+    // from the file stay (zeroing them would leave the value set, the default calculator and the
+    // general values of the file unused, and the first document saved would carry zeros).
     RunGuarded([this] {
         const ValueSet set = PreferredValueSet(state_.prefs);
+        if (set == ValueSet::Samples) {
+            ::ResetAllToSamples(state_, messages_);
+            return;
+        }
         ResetAmort(state_, set, messages_);
         ResetPPC(state_, set);
         ::ResetAllToZero(state_, current_, messages_, PreferredReset::Keep);

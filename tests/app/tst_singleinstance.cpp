@@ -37,6 +37,7 @@ private slots:
     void secondStartHandsOverToTheWindow();
     void handOverWaitsForAnOpenDialog();
     void startsAtOnceGiveOneCopy();
+    void fileWritingStartNeverHandsOver();
     void staleSocketDoesNotBlock();
     void liveSocketIsNeverRemoved();
     void anotherUserCannotConnect();
@@ -259,6 +260,19 @@ void TestSingleInstance::startsAtOnceGiveOneCopy() {
             QVERIFY(p->waitForFinished(10000));
         }
     }
+}
+
+void TestSingleInstance::fileWritingStartNeverHandsOver() {
+    SingleInstance first(folder());
+    QCOMPARE(first.claim({}), SingleInstance::Role::Primary);
+    QSignalSpy received(&first, &SingleInstance::documentsReceived);
+    WriteDocumentWithLoan(dir->filePath("house.qlm"), 150000);
+    auto pdf = start({"--pdf", "MQ", "house.qlm", "house.pdf"});
+    QTRY_VERIFY_WITH_TIMEOUT(pdf->state() == QProcess::NotRunning, 30000);
+    QCOMPARE(pdf->exitCode(), 0);
+    QVERIFY(QFileInfo(dir->filePath("house.pdf")).size() > 0);
+    QTest::qWait(100);
+    QCOMPARE(received.size(), 0);
 }
 
 void TestSingleInstance::staleSocketDoesNotBlock() {

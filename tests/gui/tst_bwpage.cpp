@@ -26,6 +26,7 @@ private:
 };
 
 void TestBwPage::init() {
+    StartWithZeroValues();
     window = new TfrmMain;
     ShowAndActivate(*window);
     window->gotoChosenCalculator(CalcId::BW);

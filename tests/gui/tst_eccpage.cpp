@@ -58,6 +58,7 @@ void TestEccPage::initTestCase() {
 
 void TestEccPage::init() {
     QDir(PreferencesLocation::userFolder()).removeRecursively();
+    StartWithZeroValues();
     window = new TfrmMain;
     ShowAndActivate(*window);
     window->gotoChosenCalculator(CalcId::ECC);

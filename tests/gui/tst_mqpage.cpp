@@ -23,6 +23,7 @@ private:
 };
 
 void TestMqPage::init() {
+    StartWithZeroValues();
     window = new TfrmMain;
     ShowAndActivate(*window);
     window->gotoChosenCalculator(CalcId::MQ);

@@ -30,6 +30,7 @@ private:
 };
 
 void TestRcPage::init() {
+    StartWithZeroValues();
     window = new TfrmMain;
     ShowAndActivate(*window);
     window->gotoChosenCalculator(CalcId::RC);

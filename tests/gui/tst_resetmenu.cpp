@@ -47,6 +47,7 @@ void TestResetMenu::initTestCase() {
 }
 
 void TestResetMenu::init() {
+    StartWithZeroValues();
     window = new TfrmMain;
     ShowAndActivate(*window);
 }
@@ -79,8 +80,8 @@ void TestResetMenu::startsOnZeroValuesWithThePreferencesRead() {
     window->gotoChosenCalculator(CalcId::Amort);
     QCOMPARE(window->findChild<QComboBox*>("cbMonth")->currentText(), QString("Mar"));
     QCOMPARE(FieldText(*window, "edtYear"), QString("2024"));
-    // No preferences file: the preferred values are their defaults, not the zeros of the fields.
-    QCOMPARE(window->state().prefs.DefaultValueSet, 1);
+    // The preferred values are the file's and their defaults, not the zeros of the fields.
+    QCOMPARE(window->state().prefs.DefaultValueSet, 0);
     QCOMPARE(window->state().prefs.Loan, 100000.0);
 }
 

@@ -27,6 +27,8 @@ private slots:
     void init();
     void cleanup();
     void splashClosesWhileTheWindowIsInUse();
+    void startUpValueSet_data();
+    void startUpValueSet();
     void defaultCalculatorOpensAtStart_data();
     void defaultCalculatorOpensAtStart();
     void choosingADefaultCalculatorWritesItAtOnce();
@@ -102,6 +104,43 @@ void TestStartup::splashClosesWhileTheWindowIsInUse() {
                              });
     QVERIFY(goneInside);
     QVERIFY(window->isVisible());
+}
+
+void TestStartup::startUpValueSet_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("samples");
+    QTest::addColumn<double>("preferredLoan");
+    QTest::newRow("first start: the samples on the main menu")
+        << QByteArray() << int(CalcId::Menu) << true << 100000.0;
+    QTest::newRow("Application Defaults, opening the schedule")
+        << QByteArray("[GeneralValues]\nDefaultValueSet=1\nDefaultCalc=4\nLoan=5\n") << int(CalcId::Amort)
+        << true << 5.0;
+    QTest::newRow("Zero Values, opening the seller's proceeds")
+        << QByteArray("[GeneralValues]\nDefaultValueSet=0\nDefaultCalc=10\nLoan=5\n") << int(CalcId::HSP)
+        << false << 5.0;
+}
+
+void TestStartup::startUpValueSet() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, page);
+    QFETCH(bool, samples);
+    QFETCH(double, preferredLoan);
+    if (!file.isEmpty())
+        WritePreferencesFile(file);
+    MessageBoxCatcher boxes;
+    restart();
+    QCOMPARE(int(window->currentCalculator()), page);
+    const CalculatorState& s = window->state();
+    const double sample = samples ? 100000 : 0;
+    QCOMPARE(s.qc.edtLA.value(), sample);
+    QCOMPARE(s.hsp.edtHSPHouseSalesPrice.value(), sample);
+    QCOMPARE(s.amort.edtMortAmt.value(), sample);
+    QCOMPARE(s.amort.engine.Payments().empty(), !samples);
+    // The preferences stay as read: the value set, the general values.
+    QCOMPARE(s.prefs.Loan, preferredLoan);
+    QCOMPARE(s.prefs.DefaultValueSet, samples ? 1 : 0);
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 void TestStartup::defaultCalculatorOpensAtStart_data() {

@@ -78,3 +78,7 @@ QString PreferencesFileText() {
     QFile f(PreferencesFilePath());
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<no file>");
 }
+
+void StartWithZeroValues() {
+    WritePreferencesFile("[GeneralValues]\nDefaultValueSet=0\n");
+}

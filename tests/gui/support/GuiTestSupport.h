@@ -37,3 +37,6 @@ QString FieldText(QWidget& window, const char* fieldName);
 QString PreferencesFilePath();
 void WritePreferencesFile(const QByteArray& text);
 QString PreferencesFileText();
+// A preferences file that starts the calculators on zero values ("Zero Values"), for tests that
+// begin from empty fields.
+void StartWithZeroValues();
