@@ -2,12 +2,13 @@
 // same way as the program.
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
+
+#include "QuitWhenShown.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QuitWhenShown::install();
     QMainWindow window;
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

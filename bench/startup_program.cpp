@@ -1,19 +1,17 @@
-// The program as it starts from the desktop, quitting as soon as its event loop runs: the window
-// has then been constructed, shown and laid out. Timed by the StartUp benchmark.
-#include <QCoreApplication>
-#include <QTimer>
-
+// The program as it starts from the desktop, quitting once its main window has painted.
+// Timed by the StartUp benchmark.
+#include "QuitWhenShown.h"
 #include "app/Startup.h"
 
 namespace {
 
-void QuitOnceRunning() {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+void QuitOnceShown() {
+    QuitWhenShown::install();
 }
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(QuitOnceRunning)
+Q_COREAPP_STARTUP_FUNCTION(QuitOnceShown)
 
 int main(int argc, char** argv) {
     return RunQuillmere(argc, argv);
