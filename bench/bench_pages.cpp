@@ -18,6 +18,9 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "quillmere_bench";
     static char* argv[] = {name, nullptr};
+    // The report benchmark may have made the application already.
+    if (auto* made = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *made;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);

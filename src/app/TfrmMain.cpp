@@ -448,7 +448,6 @@ void TfrmMain::AllowPrinting() {
 void TfrmMain::DisallowPrinting() {
     btnPrint_->setEnabled(false);
     MnuFilePrint_->setEnabled(false);
-    connect(MnuFilePrint_, &QAction::triggered, this, Guarded([this] { printing_->Print(); }));
 }
 
 void TfrmMain::EnableMnuCalcItems() {

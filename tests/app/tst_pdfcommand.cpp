@@ -1,0 +1,163 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "app/Startup.h"
+#include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
+#include "core/MessageSink.h"
+#include "document/DocumentText.h"
+#include "printing/PdfCommand.h"
+
+// `quillmere --pdf`: run through the program's own start-up in a child process, it writes the
+// report of a document's page without a window, or fails with a message and no output.
+class TestPdfCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void writesThePagesReport_data();
+    void writesThePagesReport();
+    void refusesWithAMessageAndNoOutput_data();
+    void refusesWithAMessageAndNoOutput();
+    void aFailureLeavesAnOldFileAlone();
+
+private:
+    struct Result {
+        int code;
+        QString errors;
+    };
+    Result run(const QStringList& args);
+    QTemporaryDir dir;
+    QString document;
+};
+
+namespace {
+
+struct Quiet : MessageSink {
+    void showInformation(const std::string&) override {}
+};
+
+QString Tool(const QString& tool, const QString& path) {
+    QProcess p;
+    p.start(tool, tool == "pdftotext" ? QStringList{"-layout", path, "-"} : QStringList{path});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+void TestPdfCommand::initTestCase() {
+    CalculatorState s;
+    s.date = StartDateOf(2024, 3);
+    Quiet quiet;
+    ResetAllToSamples(s, quiet);
+    document = dir.filePath("house.qlm");
+    QFile f(document);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(WriteDocument(s)));
+}
+
+TestPdfCommand::Result TestPdfCommand::run(const QStringList& args) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), QStringList{"--pdf"} + args);
+    if (!p.waitForFinished(60000))
+        return {-1, "timed out"};
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+void TestPdfCommand::writesThePagesReport_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("Amort") << QStringList{"Amort"} << "Loan Amortization Schedule"
+                           << "(letter)";
+    QTest::newRow("AmortAnnual on A4")
+        << QStringList{"AmortAnnual", "--page-size", "A4"} << "Annual Amortization Schedule"
+        << "(A4)";
+    QTest::newRow("LS") << QStringList{"LS"} << "Chart of Monthly Payments"
+                        << "(letter)";
+    QTest::newRow("ECC") << QStringList{"ECC"} << "Estimated Closing Costs"
+                         << "(letter)";
+    QTest::newRow("HSP") << QStringList{"HSP"} << "Home Seller's Proceeds"
+                         << "(letter)";
+}
+
+void TestPdfCommand::writesThePagesReport() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, title);
+    QFETCH(QString, paper);
+    const QString out = dir.filePath(QString(QTest::currentDataTag()) + ".pdf");
+    QStringList full{args[0], document, out};
+    full += args.mid(1);
+    const Result r = run(full);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors));
+    QVERIFY(Tool("pdftotext", out).contains(title));
+    QVERIFY(Tool("pdfinfo", out).contains(paper));
+}
+
+void TestPdfCommand::refusesWithAMessageAndNoOutput_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString out = "OUT";
+    QTest::newRow("quick calculators") << QStringList{"QC", "DOC", out} << int(PdfExit::NothingToPrint)
+                                       << "the page QC has nothing to print";
+    QTest::newRow("main menu") << QStringList{"Menu", "DOC", out} << int(PdfExit::NothingToPrint)
+                               << "the page Menu has nothing to print";
+    QTest::newRow("unknown page") << QStringList{"Mortgage", "DOC", out} << int(PdfExit::Usage)
+                                  << "unknown page \"Mortgage\"";
+    QTest::newRow("missing output") << QStringList{"MQ", "DOC"} << int(PdfExit::Usage)
+                                    << "expected a page, a document and an output file";
+    QTest::newRow("bad paper") << QStringList{"MQ", "DOC", out, "--page-size", "B5"} << int(PdfExit::Usage)
+                               << "unknown page size \"B5\"";
+    QTest::newRow("missing document")
+        << QStringList{"MQ", "none.qlm", out} << int(PdfExit::BadDocument) << "the file does not exist";
+    QTest::newRow("not a document") << QStringList{"MQ", "BAD", out} << int(PdfExit::BadDocument)
+                                    << "cannot open";
+    QTest::newRow("output is a folder")
+        << QStringList{"MQ", "DOC", "."} << int(PdfExit::NotWritten) << "a folder of that name is in the way";
+}
+
+void TestPdfCommand::refusesWithAMessageAndNoOutput() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const QString bad = dir.filePath("bad.qlm");
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a calculator document\r\n");
+    f.close();
+    const QString out = dir.filePath("refused.pdf");
+    for (QString& a : args)
+        a = a == "DOC" ? document : a == "BAD" ? bad : a == "OUT" ? out : a == "." ? dir.path() : a;
+    const Result r = run(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.errors.contains(message), qPrintable(r.errors));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestPdfCommand::aFailureLeavesAnOldFileAlone() {
+    const QString out = dir.filePath("old.pdf");
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QCOMPARE(run({"MQ", dir.filePath("none.qlm"), out}).code, int(PdfExit::BadDocument));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
+}
+
+// The child runs the program's start-up itself, so the command is tested where it is dispatched.
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--pdf") == 0)
+        return RunQuillmere(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPdfCommand test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pdfcommand.moc"
