@@ -130,7 +130,8 @@ void TfrmPrefs::refresh() {
 }
 
 void TfrmPrefs::ShowPreferences() {
-    sheet_ = ::ShowPreferences(PreferencesLocation::fileToRead());
+    replaced_.clear();
+    sheet_ = ::ShowPreferences(PreferencesLocation::fileToRead(), &replaced_);
     refresh();
 }
 
@@ -163,6 +164,18 @@ void TfrmPrefs::btnCancelClick() {
 void TfrmPrefs::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     edtP_LoanAmount_->setFocus(Qt::OtherFocusReason);
+    if (replaced_.empty())
+        return;
+    QString keys;
+    for (const std::string& key : replaced_)
+        keys += (keys.isEmpty() ? "" : ", ") + QString::fromStdString(key);
+    replaced_.clear();  // said once
+    QTimer::singleShot(0, this, [this, keys] {
+        PlainMessageBox(this, QMessageBox::Information,
+                        "These preferred values could not be read from the preferences file and show "
+                        "their defaults: " +
+                            keys + ". Save Preferred Values to write them.");
+    });
 }
 
 void TfrmPrefs::mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner) {

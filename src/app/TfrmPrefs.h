@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "calculators/PrefsSheet.h"
 
 class FieldBinder;
@@ -35,6 +38,7 @@ private:
 
     PreferredValues& prefs_;
     PrefsSheet sheet_;
+    std::vector<std::string> replaced_;  // keys of the file shown with their defaults
     FieldBinder* binder_ = nullptr;
     QButtonGroup* rgDefaultValueSet_ = nullptr;
     MaskedEdit* edtP_LoanAmount_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/FieldRanges.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/ConversionError.h"
 #include "core/NumberText.h"
@@ -205,6 +206,20 @@ std::string DefaultTextOf(const PreferenceKey& k) {
                                 : std::to_string(static_cast<int>(k.defaultValue));
 }
 
+// The key's value when its text converts and lies in the key's range; nothing otherwise, and the
+// caller takes the default. A value a field could not hold never gets further than here.
+std::optional<double> ValueOf(const PreferenceKey& k, const std::string& text) {
+    std::optional<double> value;
+    if (k.kind == Kind::Real)
+        value = RealOf(text);
+    else if (std::optional<int> integer = IntegerOf(text))
+        value = *integer;
+    const std::optional<FieldRange> range = RangeOf(k.key);
+    if (value && range && !range->contains(*value))
+        value.reset();
+    return value;
+}
+
 void WriteGroup(Group group, PreferredValues& values, const std::string& path) {
     ProfileFile file(path);
     for (const PreferenceKey& k : Keys()) {
@@ -224,12 +239,13 @@ PreferredValues ReadPreferredValues(const std::string& path) {
             continue;
         std::string text = file.readString(k.section, k.key, DefaultTextOf(k));
         Slot s = k.slot(prefs);
+        const double value = ValueOf(k, text).value_or(k.defaultValue);
         if (s.real)
-            *s.real = RealOf(text).value_or(k.defaultValue);
+            *s.real = value;
         else if (s.calculator)
-            *s.calculator = CalcIdOfIndex(IntegerOf(text).value_or(0)).value_or(CalcId::Menu);
+            *s.calculator = CalcIdOfIndex(static_cast<int>(value)).value_or(CalcId::Menu);
         else
-            *s.integer = IntegerOf(text).value_or(static_cast<int>(k.defaultValue));
+            *s.integer = static_cast<int>(value);
     }
     return prefs;
 }
@@ -240,7 +256,7 @@ void ReadPreferences(CalculatorState& state, const std::string& path) {
     LockAll(state.ecc);
 }
 
-PrefsSheet ShowPreferences(const std::string& path) {
+PrefsSheet ShowPreferences(const std::string& path, std::vector<std::string>* replaced) {
     PrefsSheet dialog;
     ProfileFile file(path);
     for (const PreferenceKey& k : Keys()) {
@@ -248,14 +264,14 @@ PrefsSheet ShowPreferences(const std::string& path) {
             continue;
         MaskedValue& field = *k.field(dialog);
         std::string text = file.readString(k.section, k.key, k.dialogDefault);
-        if (k.kind == Kind::Real) {
-            field = ParseDecimal(text);
-        } else {
-            int fallback = ParseInteger(k.dialogDefault);
-            // A count the field cannot hold is shown as the default too.
-            if (!field.set(IntegerOf(text).value_or(fallback)))
-                field = fallback;
+        // What start-up took in place of an unreadable value is what the dialog shows.
+        std::optional<double> value = ValueOf(k, text);
+        if (!value) {
+            value = k.defaultValue;
+            if (replaced)
+                replaced->push_back(k.key);
         }
+        field = *value;
     }
     // Any value set but zero means the sample values.
     dialog.rgDefaultValueSet = dialog.rgDefaultValueSet.toInt() != 0 ? 1 : 0;
@@ -287,7 +303,8 @@ ClosingCostDefaults ReadClosingCosts(const std::string& path) {
     ProfileFile file(path);
     for (const PreferenceKey& k : Keys()) {
         if (k.group == Group::ClosingCosts)
-            *k.slot(read).real = ParseDecimal(file.readString(k.section, k.key, DefaultTextOf(k)));
+            *k.slot(read).real =
+                ValueOf(k, file.readString(k.section, k.key, DefaultTextOf(k))).value_or(k.defaultValue);
     }
     return read.ClosingCosts;
 }

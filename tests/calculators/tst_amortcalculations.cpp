@@ -23,7 +23,7 @@ private slots:
     void applyIsRefused();
     void applySetsAndDoesNotAdd();
     void removeExtraClearsPrepaymentsAndEntries();
-    void firstPaymentYearBelowOneIsRefused();
+    void firstPaymentYearOutsideItsRangeIsRefused();
     void monthTextAndPreferences();
     void fiveDigitYearsStayWhole();
     void cbMonthChange_data();
@@ -265,18 +265,19 @@ void TestAmortSchedule::removeExtraClearsPrepaymentsAndEntries() {
     QCOMPARE(int(s.grdAnnualAmortization.size()), 30);
 }
 
-void TestAmortSchedule::firstPaymentYearBelowOneIsRefused() {
+void TestAmortSchedule::firstPaymentYearOutsideItsRangeIsRefused() {
     loan(100000, 8.75, 360, "Mar", 2000);
     calculate();
     apply(Mode::Single, 1, 0, 1000);
     const auto monthly = s.grdAmortization;
     const auto annual = s.grdAnnualAmortization;
-    for (int year : {0, -1}) {
+    // Beyond 9999 the schedule's month cells would not read back from a saved document.
+    for (int year : {0, -1, 10000, 32767}) {
         messages.texts.clear();
         s.edtYear = year;
         s.edtMortAmt = 5;
         calculate();
-        QCOMPARE(messages.texts, QStringList{FirstPaymentYearMessage});
+        QCOMPARE(messages.texts, QStringList{"Year of First Payment must be from 1 to 9999."});
         QVERIFY(s.grdAmortization == monthly);
         QVERIFY(s.grdAnnualAmortization == annual);
         QCOMPARE(prefs.Year, 2000);

@@ -273,16 +273,12 @@ void TestLoanSpread::repairAfterMathError() {
     rgCalculateClick(s);
     s.edtLoan = 3000;
     QVERIFY_THROWS_EXCEPTION(MathError, ChooseLoanSpreadCalculator(s));
-    // On another page the fields stay, so the refill fails again and the table stays clean.
-    QVERIFY_THROWS_EXCEPTION(MathError, LsAfterMathError(s, false));
+    // The fields stay as typed, so the refill fails again and the table stays clean.
+    s.edtTerm = 12;
+    QVERIFY_THROWS_EXCEPTION(MathError, LsAfterMathError(s));
     QCOMPARE(T(s.grdLS[6][4]), QString());
     QCOMPARE(T(s.grdLS[1][0]), QString(" $95,000"));
-    s.edtTerm = 12;
-    s.edtPayment = 5;
-    LsAfterMathError(s, true);
-    QCOMPARE((QStringList{T(s.edtLoan), T(s.edtInterest), T(s.edtTerm), T(s.edtPayment)}),
-             (QStringList{"$100,000.00", "8.7500%", "360", "$786.70"}));
-    QCOMPARE(T(s.grdLS[6][4]), QString(" 8.750%"));
+    QCOMPARE((QStringList{T(s.edtLoan), T(s.edtTerm)}), (QStringList{"$3,000.00", "12"}));
 }
 
 void TestLoanSpread::modeSwitch_data() {

@@ -216,14 +216,14 @@ void TestLsPage::mouseOverShowsTheHint() {
 
 void TestLsPage::mathErrorRepairsThePage() {
     click("rgCalculateItem2");
-    // Rows below zero have no rate: the fill fails and the error report repairs the page.
+    // Rows below zero have no rate: the fill fails, and the repair clears the table but keeps
+    // what the user typed.
     TypeAndLeave(*window, "edtLoan", "3000");
     QTRY_COMPARE(boxes->texts, QStringList{TfrmMain::MathErrorMessage});
-    QCOMPARE(FieldText(*window, "edtLoan"), QString("$100,000.00"));
+    QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
     QCOMPARE(FieldText(*window, "edtInterest"), QString("8.7500%"));
     QCOMPARE(FieldText(*window, "edtTerm"), QString("360"));
-    QCOMPARE(FieldText(*window, "edtPayment"), QString("$786.70"));
-    QCOMPARE(cell(6, 4), QString(" 8.750%"));
+    QCOMPARE(cell(6, 4), QString());
     QCOMPARE(cell(1, 0), QString(" $95,000"));
     QCOMPARE(window->focusWidget()->objectName(), QString("edtLoan"));
 }

@@ -26,7 +26,8 @@ private slots:
     void opensCentredWithTheDefaults();
     void cancelWritesNothing();
     void saveWritesTheFileAndMemory();
-    void badValueStopsTheDialog();
+    void unreadableValuesShowTheirDefaults_data();
+    void unreadableValuesShowTheirDefaults();
     void refusedWriteKeepsTheDialogOpen();
 
 private:
@@ -145,17 +146,38 @@ void TestPrefsDialog::saveWritesTheFileAndMemory() {
     QVERIFY(text.contains("Pmip158085=0.0021\n"));
 }
 
-void TestPrefsDialog::badValueStopsTheDialog() {
-    WritePreferencesFile("[GeneralValues]\nLoan=abc\n");
+void TestPrefsDialog::unreadableValuesShowTheirDefaults_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("not a number") << QByteArray("[GeneralValues]\nLoan=abc\n") << "Loan";
+    QTest::newRow("beyond the fields")
+        << QByteArray("[GeneralValues]\nLoan=1e301\n[Ratios]\nHRatio=1e301\n") << "Loan, HRatio";
+}
+
+// The dialog opens with start-up's defaults and says once which keys it replaced; the user's
+// calculators are untouched, as no math error is ever raised.
+void TestPrefsDialog::unreadableValuesShowTheirDefaults() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, keys);
+    WritePreferencesFile(file);
+    delete window;
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+    window->state().amort.edtMortAmt = 123456;
     MessageBoxCatcher boxes;
-    bool opened = false;
-    QTimer::singleShot(200, this,
-                       [&] { opened = qobject_cast<TfrmPrefs*>(QApplication::activeModalWidget()); });
-    window->findChild<QAction*>("mnuPreferencesSetValues")->trigger();
-    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::UnidentifiedErrorMessage});
-    QTest::qWait(250);
-    QVERIFY(!opened);
-    QCOMPARE(PreferencesFileText(), QString("[GeneralValues]\nLoan=abc\n"));
+    QString shown;
+    openDialog([&] { window->findChild<QAction*>("mnuPreferencesSetValues")->trigger(); },
+               [&](TfrmPrefs& d) {
+                   QTRY_COMPARE(boxes.texts.size(), 1);
+                   shown = FieldText(d, "edtP_LoanAmount");
+               });
+    QCOMPARE(shown, QString("100000.00"));  // being edited
+    QCOMPARE(boxes.texts, QStringList{"These preferred values could not be read from the preferences file "
+                                      "and show their defaults: " +
+                                      keys + ". Save Preferred Values to write them."});
+    QCOMPARE(window->state().prefs.Loan, 100000.0);
+    QCOMPARE(window->state().amort.edtMortAmt.value(), 123456.0);
+    QCOMPARE(PreferencesFileText(), QString::fromLatin1(file));
 }
 
 void TestPrefsDialog::refusedWriteKeepsTheDialogOpen() {

@@ -19,8 +19,8 @@ private slots:
     void startUpResetsLoanSpreadModeAndLocks();
     void startUpReadsLeniently_data();
     void startUpReadsLeniently();
-    void dialogReadsRealsStrictly_data();
-    void dialogReadsRealsStrictly();
+    void dialogShowsStartUpDefaults_data();
+    void dialogShowsStartUpDefaults();
     void dialogShowsTheFile();
     void saveWritesTheSectionsAndKeysInOrder();
     void saveTakesTheDialogIntoMemory();
@@ -135,6 +135,19 @@ void TestPrefsFile::startUpReadsLeniently_data() {
         << QByteArray("[ClosingCosts]\nOtherFees=$300\n") << "OtherFees" << 300.0;
     QTest::newRow("escrow count") << QByteArray("[Escrows]\nPropertyTaxMonths=4\n") << "PropertyTaxMonths"
                                   << 4.0;
+    QTest::newRow("loan its field cannot hold")
+        << QByteArray("[GeneralValues]\nLoan=1e301\n") << "Loan" << 100000.0;
+    QTest::newRow("ratio beyond its range") << QByteArray("[Ratios]\nHRatio=1e301\n") << "HRatio" << 28.0;
+    QTest::newRow("closing cost beyond its field")
+        << QByteArray("[ClosingCosts]\nOtherFees=1e301\n") << "OtherFees" << 300.0;
+    QTest::newRow("negative term") << QByteArray("[GeneralValues]\nTerm=-5\n") << "Term" << 360.0;
+    QTest::newRow("year beyond 9999") << QByteArray("[General Values]\nYear=10000\n") << "Year" << 2000.0;
+    QTest::newRow("default calculator beyond the last")
+        << QByteArray("[GeneralValues]\nDefaultCalc=99\n") << "DefaultCalc" << 0.0;
+    QTest::newRow("interim interest days beyond a month")
+        << QByteArray("[Escrows]\nInterimInterestDays=99999\n") << "InterimInterestDays" << 15.0;
+    QTest::newRow("any value set but 0 means samples")
+        << QByteArray("[GeneralValues]\nDefaultValueSet=7\n") << "DefaultValueSet" << 1.0;
     QTest::newRow("MQ keys are never read")
         << QByteArray("[MQ]\nIncome1=5000\n[GeneralValues]\nLoan=7\n") << "Loan" << 7.0;
 }
@@ -155,34 +168,47 @@ void TestPrefsFile::startUpReadsLeniently() {
         {"Pmip159597", p.PmiPremiums[7]},
         {"OtherFees", p.ClosingCosts.OtherFees},
         {"PropertyTaxMonths", p.Escrows.PropertyTaxMonths},
+        {"InterimInterestDays", p.Escrows.InterimInterestDays},
+        {"DefaultCalc", static_cast<int>(p.DefaultCalc)},
     };
     QCOMPARE(values.at(member), expected);
 }
 
-void TestPrefsFile::dialogReadsRealsStrictly_data() {
+void TestPrefsFile::dialogShowsStartUpDefaults_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("bad loan") << QByteArray("[GeneralValues]\nLoan=abc\n") << true;
-    QTest::newRow("bad PMI premium") << QByteArray("[PmiValues]\nPmip309597=0,009\n") << true;
-    QTest::newRow("bad ratio") << QByteArray("[Ratios]\nDRatio=\n") << true;
-    QTest::newRow("bad term takes its default") << QByteArray("[GeneralValues]\nTerm=abc\n") << false;
-    QTest::newRow("bad value set takes its default")
-        << QByteArray("[GeneralValues]\nDefaultValueSet=x\n") << false;
+    QTest::addColumn<QStringList>("replaced");
+    QTest::newRow("bad loan") << QByteArray("[GeneralValues]\nLoan=abc\n") << QStringList{"Loan"};
+    QTest::newRow("bad PMI premium") << QByteArray("[PmiValues]\nPmip309597=0,009\n")
+                                     << QStringList{"Pmip309597"};
+    QTest::newRow("empty ratio") << QByteArray("[Ratios]\nDRatio=\n") << QStringList{"DRatio"};
+    QTest::newRow("values no field holds")
+        << QByteArray("[GeneralValues]\nLoan=1e301\n[Ratios]\nHRatio=1e301\n")
+        << QStringList{"Loan", "HRatio"};
+    QTest::newRow("bad term") << QByteArray("[GeneralValues]\nTerm=abc\n") << QStringList{"Term"};
+    QTest::newRow("bad value set") << QByteArray("[GeneralValues]\nDefaultValueSet=x\n")
+                                   << QStringList{"DefaultValueSet"};
     QTest::newRow("bad closing cost is not the dialog's")
-        << QByteArray("[ClosingCosts]\nOtherFees=x\n") << false;
+        << QByteArray("[ClosingCosts]\nOtherFees=x\n") << QStringList{};
 }
 
-void TestPrefsFile::dialogReadsRealsStrictly() {
+// What start-up would not take shows start-up's default, and its key is named.
+void TestPrefsFile::dialogShowsStartUpDefaults() {
     QFETCH(QByteArray, file);
-    QFETCH(bool, fails);
+    QFETCH(QStringList, replaced);
     write(file);
-    if (fails) {
-        QVERIFY_THROWS_EXCEPTION(ConversionError, ShowPreferences(path()));
-    } else {
-        PrefsSheet d = ShowPreferences(path());
-        QCOMPARE(T(d.edtP_TermInMonths), QString("360"));
-        QCOMPARE(d.rgDefaultValueSet.toInt(), 1);
-    }
+    std::vector<std::string> keys;
+    PrefsSheet d = ShowPreferences(path(), &keys);
+    QStringList named;
+    for (const std::string& key : keys)
+        named << QString::fromStdString(key);
+    QCOMPARE(named, replaced);
+    const PrefsSheet defaults = ShowPreferences(path() + ".missing");
+    QCOMPARE(T(d.edtP_LoanAmount), T(defaults.edtP_LoanAmount));
+    QCOMPARE(T(d.edtP_TermInMonths), QString("360"));
+    QCOMPARE(T(d.edtP_Housing), QString("28"));
+    QCOMPARE(T(d.edtP_Debt), QString("36"));
+    QCOMPARE(d.edtP_309597.value(), 0.009);
+    QCOMPARE(d.rgDefaultValueSet.toInt(), 1);
 }
 
 void TestPrefsFile::dialogShowsTheFile() {
@@ -333,8 +359,9 @@ void TestPrefsFile::closingCostsAndEscrows() {
     QCOMPARE(back.ClosingCosts.SellerPaid, 1234.56);
     QCOMPARE(back.Escrows.PropertyTaxMonths, 6);
 
-    write("[ClosingCosts]\nTitleSearch=one hundred\n");
-    QVERIFY_THROWS_EXCEPTION(ConversionError, ReadClosingCosts(path()));
+    write("[ClosingCosts]\nTitleSearch=one hundred\nOtherFees=1e301\n");
+    QCOMPARE(ReadClosingCosts(path()).TitleSearch, 100.0);
+    QCOMPARE(ReadClosingCosts(path()).OtherFees, 300.0);
 }
 
 void TestPrefsFile::programFolderFileStartsTheUsersFile() {

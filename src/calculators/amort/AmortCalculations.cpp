@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/FieldRanges.h"
 #include "calculators/PreferredValues.h"
 #include "core/ConversionError.h"
 #include "core/MessageSink.h"
@@ -190,8 +191,10 @@ void FillGrdAnnualAmortization(AmortSheet& s) {
 
 void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {
     const int year = s.edtYear.toInt();
-    if (year < 1) {
-        messages.showInformation(FirstPaymentYearMessage);
+    // Later years would give month cells that no longer read back.
+    const FieldRange years = *RangeOf(s.edtYear.name());
+    if (!years.contains(year)) {
+        messages.showInformation(OutOfRangeMessage(FirstPaymentYearLabel, years));
         return;
     }
     // Any other month text keeps the month of the previous calculation.

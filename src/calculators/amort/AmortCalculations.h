@@ -16,8 +16,7 @@ struct PreferredValues;
 
 // The rules of the loan amortization schedule and its annual view, on the sheet alone.
 
-inline constexpr const char* FirstPaymentYearMessage =
-    "Please enter the year of the first payment (1 or later).";
+inline constexpr const char* FirstPaymentYearLabel = "Year of First Payment";
 inline constexpr const char* FirstPaymentMonthMessage =
     "Please choose the month of the first payment (Jan to Dec).";
 
@@ -32,8 +31,8 @@ bool HasSchedule(const AmortSheet& sheet);
 
 // "Create or Refresh Schedule": a new schedule from the loan fields and the first payment month
 // and year, keeping the prepayments the grid shows by payment number; then both grids. Records
-// the month and year in the preferred values. A first payment year below 1 (or no valid month)
-// is refused with a message and nothing changes. The caller turns printing on.
+// the month and year in the preferred values. A first payment year outside 1 to 9999 (or no
+// valid month) is refused with a message naming its range, and nothing changes. The caller turns printing on.
 void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& messages);
 
 // The engine's rows into grdAmortization (the rows after payoff are not shown; no rows give one

@@ -91,7 +91,7 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     connect(cbMonth_, &QComboBox::activated, this, Guarded([this] { cbMonthChange(); }));
     connect(cbMonth_->lineEdit(), &QLineEdit::editingFinished, this, Guarded([this] { cbMonthChange(); }));
     edtYear_ = makeField(s.edtYear, {});
-    edtYear_->setAccessibleName("Year of First Payment");
+    edtYear_->setAccessibleName(FirstPaymentYearLabel);
     auto* date = new QHBoxLayout;
     date->addWidget(cbMonth_);
     date->addWidget(edtYear_);
@@ -362,7 +362,9 @@ void AmortPage::enter() {
 void AmortPage::afterMathError(bool current) {
     if (!current)
         return;
-    ResetAmort(state(), PreferredValueSet(state().prefs), host().messages());
+    // The user's inputs stay as typed; only the schedule that could not be computed goes.
+    NewAmortSchedule(state().amort);
+    state().amort.edtAmortPayment = 0;
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
 }

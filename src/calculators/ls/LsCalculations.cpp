@@ -269,13 +269,7 @@ void SelectLoanSpreadCalculation(LsSheet& s, int item) {
         rgCalculateClick(s);
 }
 
-void LsAfterMathError(LsSheet& s, bool current) {
-    if (current) {
-        s.edtLoan = 100000;
-        s.edtInterest = 8.75;
-        s.edtTerm = 360;
-        s.edtPayment = 786.7;
-    }
+void LsAfterMathError(LsSheet& s) {
     CleanGrid(s);
     ChooseLoanSpreadCalculator(s);
 }

@@ -93,9 +93,9 @@ void rgCalculateClick(LsSheet& sheet);
 // above 3 selects item 3.
 void SelectLoanSpreadCalculation(LsSheet& sheet, int item);
 
-// The repair after a math error: on the showing page the sample loan goes back into the four
-// fields; always the clean layout and a refill.
-void LsAfterMathError(LsSheet& sheet, bool current);
+// The repair after a math error: the clean layout and a refill. The user's inputs stay as typed,
+// so a refill that fails again leaves the table clean.
+void LsAfterMathError(LsSheet& sheet);
 
 // The reset: `set`'s values, item 0 of rgCalculate, the refill (after
 // CleanGrid when it writes zeros).

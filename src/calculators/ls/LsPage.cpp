@@ -315,7 +315,7 @@ void LsPage::enter() {
 void LsPage::afterMathError(bool current) {
     if (current)
         focusField("edtLoan");
-    LsAfterMathError(state().ls, current);
+    LsAfterMathError(state().ls);
     if (current)
         host().AllowPrinting();
 }
