@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/DocumentCommands.h"
 #include "app/InfoDialogs.h"
@@ -28,6 +29,8 @@
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ppc/PpcCalculations.h"
 #include "core/MathError.h"
+#include "help/HelpService.h"
+#include "help/HelpTopics.h"
 #include "preferences/LinkSettings.h"
 #include "preferences/PreferencesFile.h"
 #include "preferences/PreferencesLocation.h"
@@ -36,6 +39,7 @@
 #include "update/TfrmUpdate.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/EventGuard.h"
+#include "widgets/HelpContext.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/VerticalLabel.h"
 
@@ -49,6 +53,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     readPreferencesAtStart();
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
     state_.date = StartClock::today();
+    help_ = new HelpService(messages_, this);
+    HelpContext::Set(this, HelpContext::MainWindow);
 
     printing_ = new ReportPrinting(*this, *this);
     createActions();
@@ -178,13 +184,13 @@ void TfrmMain::createMenus() {
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("MnuHelp");
-    // The help viewer and its topics are not part of this version; the items stay visible but off.
-    for (auto [name, text] : {std::pair{"MnuHelpContents", "&Contents"},
-                              {"MnuHelpSearch", "&Search for Help On..."},
-                              {"MnuHelpHow", "&How to Use Help"}}) {
+    for (auto [name, text, handler] :
+         {std::tuple{"MnuHelpContents", "&Contents", &TfrmMain::MnuHelpContentsClick},
+          {"MnuHelpSearch", "&Search for Help On...", &TfrmMain::MnuHelpSearchClick},
+          {"MnuHelpHow", "&How to Use Help", &TfrmMain::MnuHelpHowClick}}) {
         QAction* a = help->addAction(text);
         a->setObjectName(name);
-        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
     }
     help->addSeparator();
     help->addAction(glossaryAction("MnuHelpGlossary"));
@@ -206,7 +212,10 @@ void TfrmMain::createMenus() {
     MnuPopup_->addSeparator();
     QAction* popHelp = MnuPopup_->addAction("Help");
     popHelp->setObjectName("mnuPopHelp");
-    popHelp->setEnabled(false);
+    // F1 belongs to the window too, so it works while the popup menu is closed.
+    popHelp->setShortcut(Qt::Key_F1);
+    addAction(popHelp);
+    connect(popHelp, &QAction::triggered, this, Guarded([this] { helpOnFocusedControl(); }));
     MnuPopup_->addSeparator();
     auto* popExit = MnuPopup_->addAction("E&xit");
     popExit->setObjectName("mnuPopExit");
@@ -227,7 +236,7 @@ void TfrmMain::createMenus() {
 QAction* TfrmMain::glossaryAction(const char* name) {
     auto* a = new QAction("Home Buyer's &Glossary", this);
     a->setObjectName(name);
-    a->setEnabled(false);  // a help topic: see the Help menu
+    connect(a, &QAction::triggered, this, Guarded([this] { MnuHelpGlossaryClick(); }));
     return a;
 }
 
@@ -303,6 +312,30 @@ void TfrmMain::ShowUpdate() {
     ShowCentred(wizard, this);
 }
 
+void TfrmMain::btnHelpClick() {
+    help_->showContext(InfoOf(current_).helpContext);
+}
+
+void TfrmMain::MnuHelpContentsClick() {
+    help_->showContents();
+}
+
+void TfrmMain::MnuHelpSearchClick() {
+    help_->showSearch();
+}
+
+void TfrmMain::MnuHelpHowClick() {
+    help_->showTopic(HelpTopics::HowToUseHelp);
+}
+
+void TfrmMain::MnuHelpGlossaryClick() {
+    help_->showContext(HelpContext::Glossary);
+}
+
+void TfrmMain::helpOnFocusedControl() {
+    help_->showFocusedContext(this);
+}
+
 void TfrmMain::readPreferencesAtStart() {
     // A missing or unreadable file gives the defaults; nothing is reported.
     ReadPreferences(state_, PreferencesLocation::fileToRead());
@@ -338,7 +371,7 @@ void TfrmMain::createButtonBar() {
                                         QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
     connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
     btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
-    btnHelp_->setEnabled(false);  // no help viewer in this version
+    connect(btnHelp_, &QToolButton::clicked, this, Guarded([this] { btnHelpClick(); }));
     btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
                               "Configure Default Values ...");
     connect(btnPrefs_, &QToolButton::clicked, mnuPreferencesSetValues_, &QAction::trigger);
@@ -614,6 +647,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::FormClose() {
+    help_->close();
     state_.amort.engine = TMortgage();
     state_.ppc.engine = TMortgage();
 }

@@ -7,8 +7,10 @@
 // the menus and the application-wide error report `AppOnException`. Every handler runs inside
 // the guard of shell/EventGuard.h, which routes what it throws to AppOnException. The File
 // commands live in settings/DocumentCommands, the resets in settings/Resets, the preferences in
-// settings/PreferencesFile and TfrmPrefs; the window only wires them. Calculator rules live in
-// the sheets under src/calculators, never here.
+// settings/PreferencesFile and TfrmPrefs; the window only wires them. Help is the service of
+// help/HelpService: the window, its pages and dialogs carry help context numbers
+// (widgets/HelpContext.h), and F1 anywhere opens the focused control's topic. Calculator rules
+// live in the sheets under src/calculators, never here.
 
 #include <QMainWindow>
 #include <array>
@@ -29,6 +31,7 @@ class QToolButton;
 class QToolBar;
 class CalculatorPage;
 class DocumentCommands;
+class HelpService;
 class ReportPrinting;
 class TWebFileInfo;
 class VerticalLabel;
@@ -68,6 +71,15 @@ public:
     void MnuHelpDisclaimerClick();
     // The update wizard, on the version page named by the setting "Links/VersionPage".
     void ShowUpdate();
+    // Help: the current page's topic, the contents, the search, help on the help window, the
+    // glossary, and the topic of the focused control (F1).
+    void btnHelpClick();
+    void MnuHelpContentsClick();
+    void MnuHelpSearchClick();
+    void MnuHelpHowClick();
+    void MnuHelpGlossaryClick();
+    void helpOnFocusedControl();
+    HelpService& help() const { return *help_; }
     void mnuPreferencesSetValuesClick();
 
     // The error report for everything no calculator catches.
@@ -83,7 +95,8 @@ public:
     // A later start of the program handed over its document (or none): the window comes to the
     // front, restored, and opens it as the Open command would.
     void openHandedOver(const QStringList& documents);
-    // Releases what the closed window no longer needs: the two schedules' engines.
+    // Releases what the closed window no longer needs: the help window with its engine and the
+    // two schedules' engines.
     void FormClose();
     // The reset menu of btnReset: the current calculator, or all of them, to zero or sample values.
     void resetThisCalculator(ValueSet set);
@@ -156,6 +169,7 @@ private:
     QAction* reopenSeparator_ = nullptr;
     DocumentCommands* documents_ = nullptr;
     ReportPrinting* printing_ = nullptr;
+    HelpService* help_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
     // What the version page said lives for the whole run, so it is fetched once.

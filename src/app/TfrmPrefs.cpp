@@ -17,6 +17,7 @@
 #include "preferences/PreferencesWriteError.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FieldBinder.h"
+#include "widgets/HelpContext.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/PlainMessageBox.h"
 
@@ -32,6 +33,7 @@ void SetTip(QWidget* widget, const QString& hint) {
 TfrmPrefs::TfrmPrefs(PreferredValues& prefs, QWidget* parent) : QDialog(parent), prefs_(prefs) {
     setObjectName("frmPrefs");
     setWindowTitle("Preferences");
+    HelpContext::Set(this, HelpContext::Preferences);
     binder_ = new FieldBinder(this);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

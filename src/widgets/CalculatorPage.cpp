@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "widgets/HelpContext.h"
+
 void SetHint(QWidget* widget, const QString& hint) {
     int bar = hint.indexOf('|');
     widget->setToolTip(bar < 0 ? hint : hint.left(bar));
@@ -12,6 +14,7 @@ void SetHint(QWidget* widget, const QString& hint) {
 CalculatorPage::CalculatorPage(CalcId id, PageHost& host, QWidget* parent)
     : QWidget(parent), id_(id), host_(host), binder_(this) {
     setObjectName(InfoOf(id).pageName);
+    HelpContext::Set(this, InfoOf(id).helpContext);
     binder_.setAfterChange([this] { refreshControls(); });
     binder_.setMessages(&host.messages());
 }

@@ -17,6 +17,7 @@
 #include "calculators/ecc/EccCalculations.h"
 #include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
+#include "widgets/HelpContext.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ QWidget* EccPage::panelTitle(const QString& text, QWidget* parent) {
 QWidget* EccPage::createClosingPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("pnlClosing");
+    HelpContext::Set(panel, HelpContext::ClosingCostItems);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(panelTitle("Estimated Closing Costs", panel));
@@ -147,6 +149,7 @@ QWidget* EccPage::createClosingPanel() {
 QWidget* EccPage::createEscrowPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("pnlEscrow");
+    HelpContext::Set(panel, HelpContext::EscrowItems);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(panelTitle("Estimated Prepaids & Reserves", panel));
