@@ -1,4 +1,5 @@
 #include "app/TfrmMain.h"
+#include "app/TfrmCompare.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -114,6 +115,8 @@ void TfrmMain::createActions() {
     mnuFileSave_ = action("mnuFileSave", "&Save");
     mnuFileSave_->setShortcut(QKeySequence("Ctrl+S"));
     mnuFileSaveAs_ = action("mnuFileSaveAs", "Save &As...");
+    mnuFileCompare_ = action("mnuFileCompare", "Compare &Documents...");
+    connect(mnuFileCompare_, &QAction::triggered, this, Guarded([this] { CompareDocuments(this, state_); }));
     MnuFilePrintSetup_ = action("MnuFilePrintSetup", "Print Setup...");
     connect(MnuFilePrintSetup_, &QAction::triggered, this, Guarded([this] { MnuFilePrintSetupClick(); }));
     MnuFilePrint_ = action("MnuFilePrint", "&Print");
@@ -157,6 +160,8 @@ void TfrmMain::createMenus() {
     mnuFile_ = bar->addMenu("&File");
     mnuFile_->setObjectName("MnuFile");
     mnuFile_->addActions({mnuFileOpen_, mnuFileClose_, mnuFileSave_, mnuFileSaveAs_});
+    mnuFile_->addSeparator();
+    mnuFile_->addAction(mnuFileCompare_);
     mnuFile_->addSeparator();
     mnuFile_->addActions({MnuFilePrintSetup_, MnuFilePrint_});
     reopenSeparator_ = mnuFile_->addSeparator();

@@ -167,6 +167,7 @@ private:
             *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
+    QAction* mnuFileCompare_ = nullptr;
     DocumentCommands* documents_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     HelpService* help_ = nullptr;

@@ -1,0 +1,90 @@
+#include "document/DocumentComparison.h"
+
+#include <algorithm>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
+#include "core/NumberText.h"
+#include "document/DocumentText.h"
+
+const std::array<KeyFigureInfo, KeyFigureCount>& KeyFigures() {
+    static const std::array<KeyFigureInfo, KeyFigureCount> figures{{
+        {KeyFigure::Loan, "Loan Amount", Better::None},
+        {KeyFigure::Rate, "Interest Rate", Better::Lower},
+        {KeyFigure::Term, "Term in Months", Better::None},
+        {KeyFigure::Payment, "Monthly Payment", Better::Lower},
+        {KeyFigure::TotalInterest, "Total Interest", Better::Lower},
+        {KeyFigure::PayoffMonth, "Payoff Month", Better::Lower},
+        {KeyFigure::CashToClose, "Cash Required at Closing", Better::Lower},
+        {KeyFigure::Apr, "Annual Percentage Rate (APR)", Better::Lower},
+        {KeyFigure::TotalSaved, "Total Saved by Refinancing", Better::Higher},
+        {KeyFigure::NetProceeds, "Seller's Net Proceeds", Better::Higher},
+    }};
+    return figures;
+}
+
+namespace {
+
+void Put(ComparedDocument& d, KeyFigure figure, const MaskedValue& value) {
+    d.values[size_t(figure)] = value.value();
+    d.texts[size_t(figure)] = value.text();
+}
+
+}  // namespace
+
+ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
+    ComparedDocument d;
+    d.name = std::move(name);
+    const AmortSheet& amort = state.amort;
+    Put(d, KeyFigure::Loan, amort.edtMortAmt);
+    Put(d, KeyFigure::Rate, amort.edtIRate);
+    Put(d, KeyFigure::Term, amort.edtNumPmts);
+    Put(d, KeyFigure::Payment, amort.edtAmortPayment);
+    if (HasSchedule(amort)) {
+        // The last row shown is the payoff row; its cells are those the document holds.
+        const std::vector<std::string>& last = amort.grdAmortization.back();
+        const std::string& interest = last.at(5);
+        d.values[size_t(KeyFigure::TotalInterest)] = ChangeCurrencyStringToFloat(interest);
+        d.texts[size_t(KeyFigure::TotalInterest)] = interest;
+        const std::string& month = last.at(1);  // "Oct 2005"
+        const int number = ShortMonthNumber(month.substr(0, 3));
+        if (number != 0 && month.size() > 4) {
+            d.values[size_t(KeyFigure::PayoffMonth)] = ParseDecimal(month.substr(4)) * 12 + number - 1;
+            d.texts[size_t(KeyFigure::PayoffMonth)] = month;
+        }
+    }
+    Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);
+    MaskedValue apr = state.ecc.edtEccCAPR;
+    apr = AnnualPercentageRate(state.ecc);
+    Put(d, KeyFigure::Apr, apr);
+    Put(d, KeyFigure::TotalSaved, state.rc.edtTotalSaved);
+    Put(d, KeyFigure::NetProceeds, state.hsp.edtHSPNetGain);
+    return d;
+}
+
+ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_view text, std::string name) {
+    CalculatorState state = base;
+    ReadDocument(state, text);
+    return KeyFiguresOf(state, std::move(name));
+}
+
+std::array<std::vector<bool>, KeyFigureCount> BestValues(const std::vector<ComparedDocument>& documents) {
+    std::array<std::vector<bool>, KeyFigureCount> best;
+    for (const KeyFigureInfo& info : KeyFigures()) {
+        const size_t row = size_t(info.figure);
+        best[row].assign(documents.size(), false);
+        std::vector<double> values;
+        for (const ComparedDocument& d : documents) {
+            if (d.values[row])
+                values.push_back(*d.values[row]);
+        }
+        if (info.better == Better::None || values.size() < 2)
+            continue;
+        const double target = info.better == Better::Lower ? *std::min_element(values.begin(), values.end())
+                                                           : *std::max_element(values.begin(), values.end());
+        for (size_t i = 0; i < documents.size(); ++i)
+            best[row][i] = documents[i].values[row] == target;
+    }
+    return best;
+}

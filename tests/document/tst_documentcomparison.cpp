@@ -1,0 +1,127 @@
+#include <QTest>
+
+#include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "calculators/rc/RcCalculations.h"
+#include "core/MessageSink.h"
+#include "document/DocumentComparison.h"
+#include "document/DocumentError.h"
+#include "document/DocumentText.h"
+
+// Documents side by side: the key figures each holds, the best of each row, a bad document.
+class TestDocumentComparison : public QObject {
+    Q_OBJECT
+private slots:
+    void figuresOfTheSampleDocument();
+    void bestValuesOfEachRow();
+    void badDocumentThrowsAndScheduleFiguresMayBeMissing();
+};
+
+namespace {
+
+struct Quiet : MessageSink {
+    void showInformation(const std::string&) override {}
+};
+
+CalculatorState Samples() {
+    CalculatorState state;
+    state.date = StartDateOf(2024, 7);
+    Quiet quiet;
+    ResetAllToSamples(state, quiet);
+    CalcAmortization(state.amort, state.prefs, quiet);
+    return state;
+}
+
+// The sample at another rate with 1,000 each December, and dearer refinancing costs.
+std::string SecondDocument() {
+    CalculatorState state = Samples();
+    Quiet quiet;
+    state.amort.edtIRate = 7.5;
+    CalcAmortization(state.amort, state.prefs, quiet);
+    state.amort.pnlAddExtraVisible = true;
+    SelectPrepaymentMode(state.amort, AmortSheet::PrepaymentMode::Yearly);
+    state.amort.cbExtraMonth = "Dec";
+    state.amort.edtFromPmt = 1;
+    state.amort.edtExtraAmount = 1000;
+    btnRecalcExtraClick(state.amort, quiet);
+    state.rc.edtRefiClosingCosts = 2000;
+    CalcRefi(state.rc);
+    return WriteDocument(state);
+}
+
+QString Text(const ComparedDocument& d, KeyFigure f) {
+    return QString::fromStdString(d.texts[size_t(f)]);
+}
+
+}  // namespace
+
+void TestDocumentComparison::figuresOfTheSampleDocument() {
+    CalculatorState samples = Samples();
+    const ComparedDocument d = CompareDocumentText(CalculatorState(), WriteDocument(samples), "sample.qlm");
+    QCOMPARE(d.name, std::string("sample.qlm"));
+    QCOMPARE(Text(d, KeyFigure::Loan), "$100,000.00");
+    QCOMPARE(Text(d, KeyFigure::Rate), "8.7500%");
+    QCOMPARE(Text(d, KeyFigure::Term), "360");
+    QCOMPARE(Text(d, KeyFigure::Payment), "$786.70");
+    QCOMPARE(Text(d, KeyFigure::TotalInterest),
+             QString::fromStdString(samples.amort.grdAmortization.back()[5]));
+    QCOMPARE(Text(d, KeyFigure::PayoffMonth),
+             QString::fromStdString(samples.amort.grdAmortization.back()[1]));
+    QCOMPARE(Text(d, KeyFigure::CashToClose),
+             QString::fromStdString(samples.ecc.edtEccCCashRequiredToClose.text()));
+    QCOMPARE(Text(d, KeyFigure::Apr), QString::fromStdString(samples.ecc.edtEccCAPR.text()));
+    QCOMPARE(Text(d, KeyFigure::TotalSaved), QString::fromStdString(samples.rc.edtTotalSaved.text()));
+    QCOMPARE(Text(d, KeyFigure::NetProceeds), QString::fromStdString(samples.hsp.edtHSPNetGain.text()));
+}
+
+void TestDocumentComparison::bestValuesOfEachRow() {
+    CalculatorState samples = Samples();
+    const std::vector<ComparedDocument> docs{
+        CompareDocumentText(samples, WriteDocument(samples), "a.qlm"),
+        CompareDocumentText(samples, SecondDocument(), "b.qlm"),
+        CompareDocumentText(samples, WriteDocument(samples), "c.qlm"),
+    };
+    QCOMPARE(Text(docs[1], KeyFigure::Rate), "7.5000%");
+    const auto best = BestValues(docs);
+    auto row = [&](KeyFigure f) { return best[size_t(f)]; };
+    using Marks = std::vector<bool>;
+    QCOMPARE(row(KeyFigure::Loan), Marks({false, false, false}));
+    QCOMPARE(row(KeyFigure::Term), Marks({false, false, false}));
+    QCOMPARE(row(KeyFigure::Rate), Marks({false, true, false}));
+    QCOMPARE(row(KeyFigure::Payment), Marks({false, true, false}));
+    QCOMPARE(row(KeyFigure::TotalInterest), Marks({false, true, false}));
+    QCOMPARE(row(KeyFigure::PayoffMonth), Marks({false, true, false}));
+    // Equal values are all best; dearer closing costs save less.
+    QCOMPARE(row(KeyFigure::CashToClose), Marks({true, true, true}));
+    QCOMPARE(row(KeyFigure::TotalSaved), Marks({true, false, true}));
+    QCOMPARE(row(KeyFigure::NetProceeds), Marks({true, true, true}));
+    // One document marks nothing.
+    QCOMPARE(BestValues({docs[0]})[size_t(KeyFigure::Rate)], Marks({false}));
+}
+
+void TestDocumentComparison::badDocumentThrowsAndScheduleFiguresMayBeMissing() {
+    CalculatorState samples = Samples();
+    std::string text = WriteDocument(samples);
+    const size_t line20 = [&] {
+        size_t at = 0;
+        for (int i = 1; i < 20; ++i)
+            at = text.find("\r\n", at) + 2;
+        return at;
+    }();
+    std::string bad = text;
+    bad.replace(line20, text.find("\r\n", line20) - line20, "abc");
+    QVERIFY_THROWS_EXCEPTION(DocumentError, CompareDocumentText(samples, bad, "bad.qlm"));
+
+    samples.amort.edtMortAmt = 0;
+    Quiet quiet;
+    CalcAmortization(samples.amort, samples.prefs, quiet);
+    const ComparedDocument noSchedule = CompareDocumentText(samples, WriteDocument(samples), "empty.qlm");
+    QVERIFY(!noSchedule.values[size_t(KeyFigure::TotalInterest)]);
+    QVERIFY(!noSchedule.values[size_t(KeyFigure::PayoffMonth)]);
+    QCOMPARE(BestValues({noSchedule, noSchedule})[size_t(KeyFigure::TotalInterest)],
+             std::vector<bool>({false, false}));
+}
+
+QTEST_APPLESS_MAIN(TestDocumentComparison)
+#include "tst_documentcomparison.moc"
