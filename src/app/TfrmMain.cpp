@@ -58,6 +58,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     HelpContext::Set(this, HelpContext::MainWindow);
 
     printing_ = new ReportPrinting(*this, *this);
+    printing_->setPictures(&chartPictures_);
     createActions();
     createButtonBar();
     createMenus();

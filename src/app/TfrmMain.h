@@ -22,6 +22,7 @@
 #include "calculators/ValueSet.h"
 #include "core/BuildInfo.h"
 #include "core/MessageSink.h"
+#include "printing/ChartPictures.h"
 #include "widgets/PageHost.h"
 
 class QAction;
@@ -171,6 +172,7 @@ private:
     DocumentCommands* documents_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     HelpService* help_ = nullptr;
+    ChartPictures chartPictures_{*this};
     QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
     // What the version page said lives for the whole run, so it is fetched once.

@@ -65,6 +65,7 @@ Report ClosingCostsReport(const EccSheet& s) {
         {"LOAN AMOUNT", Currency(s.edtEccCLoanAmount), true},
         {"Interest Rate", Number(s.edtEccInterest, 5) + "%", false, "", true},
         {"Term", Whole(s.edtEccTerm)},
+        {"Annual Percentage Rate (APR)", QString::fromStdString(s.edtEccCAPR.text())},
         {"Principal & Interest", Currency(s.edtEccCPandI)},
         {"Real Estate Taxes", Currency(s.edtEccCMonthlyTax)},
         {"Homeowner's Insurance", Currency(s.edtEccCMonthlyInsurance)},
@@ -100,6 +101,9 @@ Report ClosingCostsReport(const EccSheet& s) {
         {"TOTAL FUNDS TO CLOSE", Currency(funds), true},
         {"(Minus) Seller Paid Costs", Currency(s.edtSellerPaid), false, "", true},
         {"TOTAL BUYER PAID FUNDS TO CLOSE", Currency(funds - s.edtSellerPaid), true},
+        {"PMI Can Be Cancelled at Payment", Whole(s.edtEccCPmiCancelPmt), false, "", true},
+        {"PMI Ends at Payment", Whole(s.edtEccCPmiEndPmt)},
+        {"PMI Paid Until It Ends", Currency(s.edtEccCPmiPaid)},
     };
     constexpr size_t NoteCount = std::size(EstimateNotes);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -114,6 +118,7 @@ Report ClosingCostsReport(const EccSheet& s) {
             cells.push_back(Cell(EstimateNotes[i], 0, Caption - 0.02));
         r.body.push_back(Line(cells, 8));
     }
+    r.body.push_back(Line({Cell(QString::fromStdString(s.lblEccPmiEnd), Caption, 1 - Caption)}, 8));
     return r;
 }
 

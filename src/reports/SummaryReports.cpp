@@ -165,6 +165,10 @@ Report RefinancingReport(const RcSheet& s) {
         {"TOTAL SAVED", &s.edtTotalSaved}};
     for (const auto& [caption, value] : money)
         r.body.push_back(CaptionLine(caption, Currency(*value)));
+    r.body.push_back(
+        CaptionLine("Break-Even Month", s.refiBreakEvenNever ? QString() : Whole(s.edtRefiBreakEven)));
+    r.body.push_back(Gap(4));
+    r.body.push_back(Line({Cell(QString::fromStdString(s.lblRefiBreakEven), 0, 1, ReportAlign::Center)}));
     r.body.push_back(Gap(10));
     r.body.push_back(Picture(ReportPictureName::Refinancing, 220));
     return r;

@@ -156,12 +156,13 @@ QString ChartView::valuesAt(double x) const {
     return QString::fromStdString(data_.xTitle) + " " + QString::number(*shownX) + ": " + parts.join("; ");
 }
 
-QImage ChartView::picture(QSize size) {
+QImage ChartView::picture(QSize size, qreal scale) {
     prepare();
     const bool dark = IsDark(palette());
     if (dark)
         applyPalette(false);
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     // The chart is laid out at the picture's size and drawn from the scene, so a view that was
     // never shown draws as well as one on screen.

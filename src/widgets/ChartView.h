@@ -29,8 +29,8 @@ public:
     const ChartData& data() const { return data_; }
     // The text the status bar shows for the point nearest to `x` on the chart's x axis.
     QString valuesAt(double x) const;
-    // The chart as a picture of the given size, drawn for paper (light palette).
-    QImage picture(QSize size);
+    // The chart laid out at `size` and drawn for paper (light palette) at `scale` pixels a unit.
+    QImage picture(QSize size, qreal scale = 1);
 
     void copyImage();
     // Writes the chart as PNG; the old file is replaced only when the new one is whole.

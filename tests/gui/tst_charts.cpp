@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineSeries>
 #include <QMainWindow>
+#include <QProcess>
 #include <QScatterSeries>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
+#include "printing/ReportPrinting.h"
 #include "widgets/ChartView.h"
 
 // The charts through the real window: made on first show, following every recalculation, the
@@ -27,6 +29,8 @@ private slots:
     void valuesUnderTheMouseInTheStatusBar();
     void copyAndSaveImage();
     void darkPalette();
+    void chartsInTheirReports_data();
+    void chartsInTheirReports();
 
 private:
     ChartView* chart(const char* name) const { return window->findChild<ChartView*>(name); }
@@ -153,6 +157,38 @@ void TestCharts::darkPalette() {
     const QImage paper = view->picture(QSize(300, 200));
     QCOMPARE(paper.pixelColor(2, 2).lightness() > 200, true);
     QCOMPARE(view->chart()->theme(), QChart::ChartThemeDark);
+}
+
+void TestCharts::chartsInTheirReports_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("Amort") << int(CalcId::Amort);
+    QTest::newRow("RC") << int(CalcId::RC);
+    QTest::newRow("RVB") << int(CalcId::RVB);
+    QTest::newRow("PPC") << int(CalcId::PPC);
+}
+
+// The report's PDF holds the chart as a picture; the same report without pictures holds none.
+void TestCharts::chartsInTheirReports() {
+    QFETCH(int, page);
+    window->gotoChosenCalculator(CalcId(page));
+    QApplication::processEvents();
+    if (CalcId(page) == CalcId::PPC)
+        TypeAndLeave(*window, "edtPPCExtraAmount", "100");
+    QTemporaryDir dir;
+    auto images = [&](const QString& file) {
+        QProcess list;
+        list.start("pdfimages", {"-list", file});
+        list.waitForFinished();
+        return QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size() -
+               2;
+    };
+    const QString with = dir.filePath("with.pdf");
+    QVERIFY(window->printing().writePdf(with, QPageSize(QPageSize::Letter)));
+    QCOMPARE(images(with), 1);
+    window->printing().setPictures(nullptr);
+    const QString without = dir.filePath("without.pdf");
+    QVERIFY(window->printing().writePdf(without, QPageSize(QPageSize::Letter)));
+    QCOMPARE(images(without), 0);
 }
 
 QTEST_MAIN(TestCharts)
