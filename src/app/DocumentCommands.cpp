@@ -61,6 +61,7 @@ bool DocumentCommands::read(const QString& path) {
     }
     setCurrent(full);
     // The document is read; what fails from here on is a calculation and reported as one.
+    QuietErrors quiet;
     RunGuarded([this] { RecalculateAfterReading(host_.state(), host_.currentCalculator()); });
     return true;
 }
@@ -98,6 +99,7 @@ bool DocumentCommands::openDocument(const QString& path) {
     if (!read(path))
         return false;
     // Open, unlike Reopen, makes the schedule again from the loaded loan (keeping its prepayments).
+    QuietErrors quiet;
     RunGuarded([this] {
         CalculatorState& s = host_.state();
         CalcAmortization(s.amort, s.prefs, host_.messages());

@@ -25,6 +25,7 @@
 #include "app/PageRegistry.h"
 #include "app/PopupCalculator.h"
 #include "app/TfrmPrefs.h"
+#include "calculators/InputError.h"
 #include "calculators/Resets.h"
 #include "calculators/StartClock.h"
 #include "calculators/amort/AmortCalculations.h"
@@ -529,6 +530,7 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     btnReset_->setEnabled(true);
     if (id == CalcId::QC)
         nbkMain_->setFocus(Qt::OtherFocusReason);
+    QuietErrors quiet;  // visiting a page is no request for its results
     pages_[i]->enter();
 }
 
@@ -569,15 +571,36 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
     bool math = false;
     try {
         std::rethrow_exception(error);
+    } catch (const InputError& e) {
+        reportInputError(e);
+        return;
     } catch (const MathError&) {
         math = true;
     } catch (...) {
     }
     reportingError_ = true;
-    messages_.showInformation(math ? MathErrorMessage : UnidentifiedErrorMessage);
+    messages_.showInformation(math ? MathErrorText(current_) : UnidentifiedErrorMessage);
     if (math)
         repairAfterMathError();
     reportingError_ = false;
+}
+
+std::string TfrmMain::MathErrorText(CalcId id) {
+    if (id == CalcId::Menu)
+        return MathErrorMessage;
+    return std::string(InfoOf(id).title) + ":\n" + MathErrorMessage;
+}
+
+// An input the calculation cannot use: its field is named and gets the focus; nothing is reset.
+void TfrmMain::reportInputError(const InputError& error) {
+    QWidget* scope = current_ == CalcId::Menu ? static_cast<QWidget*>(this) : page(current_);
+    auto* field = scope->findChild<QWidget*>(QString::fromStdString(error.field()));
+    const QString caption = field ? FieldCaption(field) : QString::fromStdString(error.field());
+    reportingError_ = true;
+    messages_.showInformation(caption.toStdString() + " " + error.allowed() + ".");
+    reportingError_ = false;
+    if (field && field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::repairAfterMathError() {
@@ -676,6 +699,7 @@ void TfrmMain::createResetMenu() {
 }
 
 void TfrmMain::resetThisCalculator(ValueSet set) {
+    QuietErrors quiet;
     // The menu's choice is also the value set the calculators' own resets use from now on.
     state_.prefs.DefaultValueSet = set == ValueSet::Samples ? 1 : 0;
     RunGuarded([this, set] { ResetCalculator(state_, current_, set, messages_); });
@@ -683,16 +707,19 @@ void TfrmMain::resetThisCalculator(ValueSet set) {
 }
 
 void TfrmMain::ResetAllToZero() {
+    QuietErrors quiet;
     RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_, PreferredReset::ToZero); });
     afterReset();
 }
 
 void TfrmMain::ResetAllToSamples() {
+    QuietErrors quiet;
     RunGuarded([this] { ::ResetAllToSamples(state_, messages_); });
     afterReset();
 }
 
 void TfrmMain::CreateNewFile() {
+    QuietErrors quiet;
     // The preferences' start-up value set: "Application Defaults" shows every calculator worked
     // with its samples, otherwise all start from zero values. Either way the preferred values read
     // from the file stay (zeroing them would leave the value set, the default calculator and the

@@ -36,6 +36,7 @@ class HelpService;
 class ReportPrinting;
 class TWebFileInfo;
 class VerticalLabel;
+class InputError;
 
 class TfrmMain : public QMainWindow, public PageHost {
     Q_OBJECT
@@ -85,6 +86,8 @@ public:
 
     // The error report for everything no calculator catches.
     void AppOnException(std::exception_ptr error);
+    // The math-error message, naming the calculator on whose page it arose.
+    static std::string MathErrorText(CalcId id);
 
     CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
     // Printing, the preview and the exports; charts fill the reports through its pictures.
@@ -139,6 +142,7 @@ private:
     QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
                                const QString& hint);
     void repairAfterMathError();
+    void reportInputError(const InputError& error);
     void readPreferencesAtStart();
     // Opens a handed-over document once no dialog of the window is open.
     void openWhenNoDialog(const QString& path);

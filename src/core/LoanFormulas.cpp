@@ -269,5 +269,7 @@ double CalcPresentValue(double payment, double annualPercent, double years) {
     }
     const double r = annualPercent / 1200;
     const double months = 12 * years;
+    if (r == 0)
+        return Checked(payment * months);  // a loan without interest
     return Checked(payment * Quotient(1 - Quotient(1, Power(1 + r, months)), r));
 }

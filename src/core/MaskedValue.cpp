@@ -23,15 +23,19 @@ bool MaskedValue::set(double value) {
         if (whole < CountMin || whole > CountMax)
             return false;
         value_ = whole;
+        blank_ = false;
         return true;
     }
     value_ = RoundToDecimals(value, s.decimals);
     if (value_ == 0)
         value_ = 0;  // no negative zero
+    blank_ = false;
     return true;
 }
 
 std::string MaskedValue::text() const {
+    if (blank_)
+        return {};
     const MaskSpec& s = maskSpec();
     if (s.kind == ValueKind::Count)
         return std::to_string(toInt());

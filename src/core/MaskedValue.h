@@ -37,6 +37,13 @@ public:
         return *this;
     }
 
+    // Blank: a result that could not be computed shows nothing and reads as 0 until set again.
+    void clear() {
+        value_ = 0;
+        blank_ = true;
+    }
+    bool blank() const { return blank_; }
+
     // The text the field shows: "$1,234.56", "8.7500%", "28", "360", "94.19".
     std::string text() const;
     // Takes what the user typed: digits, one decimal point and a leading minus; "$", ",", "%"
@@ -47,4 +54,5 @@ private:
     const char* name_;
     PictureMask mask_;
     double value_ = 0;
+    bool blank_ = false;
 };

@@ -10,6 +10,17 @@ using ErrorReport = std::function<void(std::exception_ptr)>;
 
 void SetErrorReport(ErrorReport report);
 
+// While one lives, an impossible input or a math error is not reported: computing on entering a
+// page, on a reset, after reading a document and at start-up is silent, and leaves the results
+// that cannot be computed blank.
+class QuietErrors {
+public:
+    QuietErrors();
+    ~QuietErrors();
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+};
+
 // Runs fn; returns false when it threw (the error has then been reported).
 bool RunGuarded(const std::function<void()>& fn) noexcept;
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "calculators/FieldRanges.h"
+#include "calculators/InputError.h"
 #include "core/ConversionError.h"
 #include "core/MathError.h"
 #include "core/MessageSink.h"
@@ -63,8 +64,16 @@ void FieldBinder::fieldLeft(const Binding& binding, const Handler& onLeft) {
     RunGuarded([&] {
         if (!binding.edit->isReadOnly())
             binding.value->setText(binding.edit->text().toStdString());
-        if (onLeft)
+        if (!onLeft)
+            return;
+        try {
             onLeft();
+        } catch (const InputError& e) {
+            // Only an edit of the user's is answered: about the field just left, or about a
+            // value that fits its own range but not the others; a zero a reset left is not.
+            if (binding.edit->userEdited() && (e.field() == binding.value->name() || !e.outsideTable()))
+                throw;
+        }
     });
     refresh();
     if (afterChange_)

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "calculators/bw/BwCalculations.h"
 
 // The biweekly payments calculator on its sheet: worked loans, zero rates and terms, and the
@@ -10,8 +11,8 @@ class TestBw : public QObject {
 private slots:
     void calculates_data();
     void calculates();
-    void mathErrorResetsSilently_data();
-    void mathErrorResetsSilently();
+    void impossibleInputsBlankTheResults_data();
+    void impossibleInputsBlankTheResults();
     void resetLoadsTheValueSetItNames_data();
     void resetLoadsTheValueSetItNames();
 };
@@ -66,27 +67,7 @@ void TestBw::calculates_data() {
         << 120000.0 << 0.0 << 360.0
         << QStringList{"$120,000.00", "0.0000%",     "360",   "$333.33", "$120,000.00", "$0.00",
                        "$166.67",     "$120,000.00", "$0.00", "0.00",    "0.00",        "$0.00"};
-    QTest::newRow("negative rate counts as zero")
-        << 120000.0 << -3.0 << 360.0
-        << QStringList{"$120,000.00", "0.0000%",     "360",   "$333.33", "$120,000.00", "$0.00",
-                       "$166.67",     "$120,000.00", "$0.00", "0.00",    "0.00",        "$0.00"};
-    QTest::newRow("zero rate and zero term")
-        << 120000.0 << 0.0 << 0.0
-        << QStringList{"$120,000.00", "0.0000%",     "0",     "$0.00", "$120,000.00", "$0.00",
-                       "$0.00",       "$120,000.00", "$0.00", "0.00",  "0.00",        "$0.00"};
-    QTest::newRow("zero rate and negative term pays nothing")
-        << 120000.0 << 0.0 << -360.0
-        << QStringList{"$120,000.00", "0.0000%",     "-360",  "$0.00", "$120,000.00", "$0.00",
-                       "$0.00",       "$120,000.00", "$0.00", "0.00",  "0.00",        "$0.00"};
     // No payments: both interest fields show minus the loan, nothing is saved.
-    QTest::newRow("zero term with a rate")
-        << 100000.0 << 8.75 << 0.0
-        << QStringList{"$100,000.00", "8.7500%",      "0",    "$0.00", "$0.00", "-$100,000.00", "$0.00",
-                       "$0.00",       "-$100,000.00", "0.00", "0.00",  "$0.00"};
-    QTest::newRow("negative term with a rate saves no time")
-        << 100000.0 << 8.75 << -12.0
-        << QStringList{"$100,000.00", "8.7500%", "-12",          "$0.00", "$0.00", "-$100,000.00",
-                       "$0.00",       "$0.00",   "-$100,000.00", "0.00",  "0.00",  "$0.00"};
     // Nothing to repay: no time saved (not the whole term).
     QTest::newRow("zero loan saves no time")
         << 0.0 << 8.75 << 360.0 << QStringList{"$0.00", "8.7500%", "360",   "$0.00", "$0.00", "$0.00",
@@ -108,30 +89,37 @@ void TestBw::calculates() {
     QCOMPARE(Shown(state.bw), expected);
 }
 
-void TestBw::mathErrorResetsSilently_data() {
-    QTest::addColumn<int>("valueSet");
+void TestBw::impossibleInputsBlankTheResults_data() {
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("rate");
-    QTest::addColumn<QStringList>("expected");
-    // Three cents at 500 %: the rounded payment of one cent does not cover the biweekly
-    // interest, so the logarithm has no value.
-    QTest::newRow("to samples") << 1 << 0.03 << 500.0 << SampleTexts;
-    QTest::newRow("to zeros") << 0 << 0.03 << 500.0 << ZeroTexts;
-    QTest::newRow("any other set means samples") << 7 << 0.03 << 999.9999 << SampleTexts;
+    QTest::addColumn<double>("term");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("rate beyond 100 %") << 0.03 << 500.0 << 360.0 << "edtMortgageInterest";
+    QTest::newRow("negative rate") << 1000.0 << -1.0 << 360.0 << "edtMortgageInterest";
+    QTest::newRow("no term") << 100000.0 << 8.75 << 0.0 << "edtMortgagePeriods";
 }
 
-void TestBw::mathErrorResetsSilently() {
-    QFETCH(int, valueSet);
+void TestBw::impossibleInputsBlankTheResults() {
     QFETCH(double, amount);
     QFETCH(double, rate);
-    QFETCH(QStringList, expected);
+    QFETCH(double, term);
+    QFETCH(QString, field);
     CalculatorState state;
-    state.prefs.DefaultValueSet = valueSet;
-    Enter(state.bw, amount, rate, 360);
+    Enter(state.bw, amount, rate, term);
     state.bw.edtInterestSaved = 12.34;
     QVERIFY(!CalcBW(state));
-    QCOMPARE(Shown(state.bw), expected);
-    QCOMPARE(state.prefs.DefaultValueSet, valueSet);
+    QCOMPARE(state.bw.edtMortgageAmount.value(), amount);
+    QCOMPARE(state.bw.edtMortgageInterest.value(), rate);
+    QCOMPARE(state.bw.edtMortgagePeriods.value(), term);
+    for (const MaskedValue* v : {&state.bw.edtMortgagePayments, &state.bw.edtMortgageCostOfLoan,
+                                 &state.bw.edtInterestSaved, &state.bw.edtTimeSavedYears})
+        QCOMPARE(QString::fromStdString(v->text()), QString());
+    try {
+        CheckBW(state.bw);
+        QFAIL("no input error");
+    } catch (const InputError& e) {
+        QCOMPARE(QString::fromStdString(e.field()), field);
+    }
 }
 
 void TestBw::resetLoadsTheValueSetItNames_data() {

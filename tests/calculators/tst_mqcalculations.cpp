@@ -11,7 +11,7 @@ private slots:
     void qualify_data();
     void qualify();
     void ratiosBecomeThePreferredOnes();
-    void zeroRateScenarioStopsWithMathError();
+    void zeroRateScenarioIsALoanWithoutInterest();
     void firstRateSetsTheOtherTwo_data();
     void firstRateSetsTheOtherTwo();
 };
@@ -100,19 +100,17 @@ void TestMq::ratiosBecomeThePreferredOnes() {
     QCOMPARE(prefs.DRatio, 43.0);
 }
 
-void TestMq::zeroRateScenarioStopsWithMathError() {
+void TestMq::zeroRateScenarioIsALoanWithoutInterest() {
     MqSheet s;
     LoadMqValues(s, true, StartDate{});
     s.edtMQir2 = 0;
-    s.edtMQLoan3 = 1;
-    s.edtCalculatedHousingRatio = 99;
     s.edtIncome1 = 5000;  // P = 1,310 now
     PreferredValues prefs;
-    QVERIFY_THROWS_EXCEPTION(MathError, CalcMQ(s, prefs));
+    CalcMQ(s, prefs);
     QCOMPARE(T(s.edtMQPayment1), QString("$1,310.00"));
     QCOMPARE(T(s.edtMQLoan1), QString("$187,353.09"));
-    QCOMPARE(T(s.edtMQLoan3), QString("$1.00"));
-    QCOMPARE(T(s.edtCalculatedHousingRatio), QString("99"));
+    // 20 years of $1,310 without interest.
+    QCOMPARE(T(s.edtMQLoan2), QString("$314,400.00"));
 
     // A zero term or a zero payment needs no rate.
     s.edtMQTerm2 = 0;
@@ -129,8 +127,8 @@ void TestMq::firstRateSetsTheOtherTwo_data() {
                        << "7.5000%";
     QTest::newRow("6.125") << 6.125 << "5.8750%"
                            << "5.6250%";
-    QTest::newRow("0.25 goes below zero") << 0.25 << "0.0000%"
-                                          << "-0.2500%";
+    QTest::newRow("0.25 stops at zero") << 0.25 << "0.0000%"
+                                        << "0.0000%";
 }
 
 void TestMq::firstRateSetsTheOtherTwo() {

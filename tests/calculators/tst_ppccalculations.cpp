@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "calculators/ppc/PpcCalculations.h"
 #include "core/MessageSink.h"
 
@@ -13,14 +14,10 @@ class TestPpc : public QObject {
 private slots:
     void calculates_data();
     void calculates();
-    void termOfZeroOrBelowShowsOnlyThePayments_data();
-    void termOfZeroOrBelowShowsOnlyThePayments();
     void clear_data();
     void clear();
-    void clearWithoutTermOnlyZeroesTheExtraAmount();
-    void negativeExtraAmountIsRefused();
-    void mathErrorResetsSilently_data();
-    void mathErrorResetsSilently();
+    void impossibleInputsBlankTheResults_data();
+    void impossibleInputsBlankTheResults();
     void resetMakesNewEngine();
     void initNeedsASchedule();
 };
@@ -124,30 +121,6 @@ void TestPpc::calculates() {
     QCOMPARE(sink.texts, QStringList());
 }
 
-void TestPpc::termOfZeroOrBelowShowsOnlyThePayments_data() {
-    QTest::addColumn<double>("term");
-    QTest::newRow("zero term") << 0.0;
-    QTest::newRow("negative term") << -12.0;
-}
-
-void TestPpc::termOfZeroOrBelowShowsOnlyThePayments() {
-    QFETCH(double, term);
-    CalculatorState state;
-    Enter(state.ppc, SampleLoan);
-    RecordingSink sink;
-    QVERIFY(CalcPPC(state, sink));
-    state.ppc.edtPPCTerm = term;
-    QVERIFY(CalcPPC(state, sink));
-    // No payments (never a negative one); the escrow alone; every other result as it was.
-    QStringList expected = SampleTexts;
-    expected[2] = QString::number(static_cast<int>(term));
-    expected[6] = "$0.00";
-    expected[7] = "$198.33";
-    QCOMPARE(Shown(state.ppc), expected);
-    QCOMPARE(state.ppc.engine.NumberOfPayments(), 0);
-    QVERIFY(state.ppc.engine.Payments().empty());
-}
-
 void TestPpc::clear_data() {
     QTest::addColumn<bool>("calculateFirst");
     QTest::addColumn<bool>("resetFirst");
@@ -179,68 +152,33 @@ void TestPpc::clear() {
     QCOMPARE(sink.texts, QStringList());
 }
 
-void TestPpc::clearWithoutTermOnlyZeroesTheExtraAmount() {
-    CalculatorState state;
-    RecordingSink sink;
-    LoadPpcValues(state.ppc, true, state.date);
-    state.ppc.edtPPCTerm = 0;
-    QVERIFY(ClearPPC(state, sink));
-    QStringList expected = SampleTexts;
-    expected[2] = "0";
-    expected[6] = expected[10] = "$0.00";
-    expected[7] = expected[11] = "$198.33";
-    expected[16] = "$0.00";
-    QCOMPARE(Shown(state.ppc), expected);
-    QVERIFY(state.ppc.engine.Payments().empty());
+void TestPpc::impossibleInputsBlankTheResults_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<double>("extra");
+    QTest::newRow("no term") << 0.0 << 100.0;
+    QTest::newRow("negative term") << -5.0 << 100.0;
+    QTest::newRow("negative extra amount") << 360.0 << -100.0;
 }
 
-void TestPpc::negativeExtraAmountIsRefused() {
+void TestPpc::impossibleInputsBlankTheResults() {
+    QFETCH(double, term);
+    QFETCH(double, extra);
     CalculatorState state;
-    RecordingSink sink;
-    LoadPpcValues(state.ppc, true, state.date);
-    state.ppc.edtPPCExtraAmount = -100;
-    state.ppc.edtPPCAmountBorrowed = 90000;
-    QVERIFY(CalcPPC(state, sink));
-    QCOMPARE(sink.texts, QStringList{TMortgage::PrepaymentMessage});
-    // The regular results follow the new loan; the prepayment results keep their values.
-    QStringList expected = SampleTexts;
-    expected[0] = "$90,000.00";
-    expected[6] = "$708.03";
-    expected[7] = "$906.36";
-    expected[8] = "$164,891.99";
-    expected[9] = "$254,891.99";
-    expected[16] = "-$100.00";
-    QCOMPARE(Shown(state.ppc), expected);
-    for (const TPayment& row : state.ppc.engine.Payments())
-        QCOMPARE(row.Prepayment, 0.0);
-}
-
-void TestPpc::mathErrorResetsSilently_data() {
-    QTest::addColumn<int>("valueSet");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("to samples") << 1 << SampleTexts;
-    QTest::newRow("to zeros") << 0 << ZeroTexts;
-}
-
-void TestPpc::mathErrorResetsSilently() {
-    QFETCH(int, valueSet);
-    QFETCH(QStringList, expected);
-    CalculatorState state;
-    state.prefs.DefaultValueSet = valueSet;
     RecordingSink sink;
     Enter(state.ppc, SampleLoan);
     QVERIFY(CalcPPC(state, sink));
-    state.ppc.selection = PpcSheet::PrepaymentSelection::Single;
-    // At -999 % a year over 40 years the payment formula overflows.
-    state.ppc.edtPPCInterest = -999;
-    state.ppc.edtPPCTerm = 480;
-    state.ppc.edtPPCExtraAmount = 55;
+    state.ppc.edtPPCTerm = term;
+    state.ppc.edtPPCExtraAmount = extra;
     QVERIFY(!CalcPPC(state, sink));
-    QCOMPARE(Shown(state.ppc), expected);
+    QCOMPARE(state.ppc.edtPPCAmountBorrowed.value(), 100000.0);
+    QCOMPARE(state.ppc.edtPPCTerm.value(), term);
+    QCOMPARE(state.ppc.edtPPCExtraAmount.value(), extra);
+    QVERIFY_THROWS_EXCEPTION(InputError, CheckPPC(state.ppc));
+    for (const MaskedValue* v : {&state.ppc.edtPPCPayment, &state.ppc.edtPPCTotalInterest,
+                                 &state.ppc.edtPPCNewTerm, &state.ppc.edtPPCSavings})
+        QCOMPARE(QString::fromStdString(v->text()), QString());
     QVERIFY(state.ppc.engine.Payments().empty());
-    QVERIFY(state.ppc.selection == PpcSheet::PrepaymentSelection::All);
     QCOMPARE(sink.texts, QStringList());
-    QCOMPARE(state.prefs.DefaultValueSet, valueSet);
 }
 
 void TestPpc::resetMakesNewEngine() {

@@ -72,19 +72,17 @@ void TestRcCalculations::calcRefi_data() {
         << QStringList{"12",         "$873.36",   "$68.22",     "$805.14",    "-$5,891.96",
                        "$10,000.00", "$4,189.35", "-$5,810.65", "-$11,702.61"}
         << 240;
-    QTest::newRow("payments made beyond the old term leave nothing to pay")
-        << QList<double>{100000, 360, 8.75, 400, 100000, 240, 7.25, 0, 240}
-        << QStringList{"0",     "$0.00",       "$790.38",     "-$790.38",   "-$189,690.24",
-                       "$0.00", "$100,000.00", "$100,000.00", "-$89,690.24"}
-        << 240;
+    // Inputs that cannot describe the loans leave every result blank.
+    const QStringList blank(9, QString());
+    QTest::newRow("payments made beyond the old term")
+        << QList<double>{100000, 360, 8.75, 400, 100000, 240, 7.25, 0, 240} << blank << 240;
     QTest::newRow("zero rates pay in a straight line")
         << QList<double>{12000, 120, 0, 0, 12000, 60, 0, 500, 60}
         << QStringList{"120",       "$100.00",    "$200.00",   "-$100.00", "-$6,000.00",
                        "$6,000.00", "$12,000.00", "$6,000.00", "-$500.00"}
         << 60;
-    QTest::newRow("zero terms pay nothing and leave the closing costs")
-        << QList<double>{100000, 0, 8.75, 0, 100000, 0, 7.25, 1500, 240}
-        << QStringList{"0", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "-$1,500.00"} << 0;
+    QTest::newRow("zero terms") << QList<double>{100000, 0, 8.75, 0, 100000, 0, 7.25, 1500, 240} << blank
+                                << 0;
     QTest::newRow("the same loan again saves nothing")
         << QList<double>{100000, 360, 8.75, 0, 100000, 360, 8.75, 2500, 120}
         << QStringList{"360",        "$786.70",    "$786.70", "$0.00",     "$0.00",

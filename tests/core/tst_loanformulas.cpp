@@ -180,7 +180,6 @@ void TestLoanFormulas::mathErrors_data() {
         << Call([] { return CalcFutureValue(Frequency::Monthly, 1000, 0, 12, 0); });
     QTest::newRow("future value of an unknown frequency")
         << Call([] { return CalcFutureValue(ParseFrequency("monthly"), 1000, 12, 12, 0); });
-    QTest::newRow("present value at zero rate") << Call([] { return CalcPresentValue(699.21, 0, 30); });
     QTest::newRow("payment at -100% a period") << Call([] { return CalcPayment(360, 100000, -1); });
     QTest::newRow("payment overflows") << Call([] { return CalcPayment(2000, 100000, -0.5); });
     QTest::newRow("term at -1200% a year") << Call([] { return CalcNumberOfPayments(-1200, 100, 1000); });

@@ -80,8 +80,9 @@ void TestBwPage::leavingAResultFieldRecalculates() {
     QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$1.00"));
     QCOMPARE(QApplication::focusWidget(), edit("edtMortgagePayments"));
     FocusByTab(edit("edtMortgageAmount"));
-    QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$0.00"));
-    QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("0.00"));
+    // The zero values have no term, so there is no payment to show.
+    QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString());
+    QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString());
 }
 
 void TestBwPage::rateBeyondItsRangeIsRefusedAndInputsStay() {

@@ -199,7 +199,7 @@ void TestEccPage::fullDownPaymentReportsAMathError() {
     typeExample("20");
     MessageBoxCatcher boxes;
     TypeAndLeave(*window, "edtEccDownPaymentPercent", "100");
-    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::MathErrorMessage});
+    QTRY_COMPARE(boxes.texts, QStringList{QString::fromStdString(TfrmMain::MathErrorText(CalcId::ECC))});
 }
 
 void TestEccPage::closingPanelWithoutFileAndAfterOk() {

@@ -219,7 +219,7 @@ void TestLsPage::mathErrorRepairsThePage() {
     // Rows below zero have no rate: the fill fails, and the repair clears the table but keeps
     // what the user typed.
     TypeAndLeave(*window, "edtLoan", "3000");
-    QTRY_COMPARE(boxes->texts, QStringList{TfrmMain::MathErrorMessage});
+    QTRY_COMPARE(boxes->texts, QStringList{QString::fromStdString(TfrmMain::MathErrorText(CalcId::LS))});
     QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
     QCOMPARE(FieldText(*window, "edtInterest"), QString("8.7500%"));
     QCOMPARE(FieldText(*window, "edtTerm"), QString("360"));

@@ -14,7 +14,7 @@ private slots:
     void workedExample();
     void entryFocusesIncomeWithoutRecomputing();
     void firstRateFollowsTheUsersTyping();
-    void zeroRateScenarioReportsAMathError();
+    void zeroRateIsALoanWithoutInterest();
 
 private:
     void typeExample();
@@ -92,12 +92,15 @@ void TestMqPage::firstRateFollowsTheUsersTyping() {
     QCOMPARE(FieldText(*window, "edtMQir2"), QString("8.2500%"));
 }
 
-void TestMqPage::zeroRateScenarioReportsAMathError() {
+void TestMqPage::zeroRateIsALoanWithoutInterest() {
     typeExample();
     MessageBoxCatcher boxes;
+    TypeAndLeave(*window, "edtMQir1", "0");
     TypeAndLeave(*window, "edtMQir2", "0");
-    QTRY_COMPARE(boxes.texts, QStringList{TfrmMain::MathErrorMessage});
-    QCOMPARE(FieldText(*window, "edtMQLoan1"), QString("$135,866.75"));
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(FieldText(*window, "edtMQir3"), QString("0.0000%"));
+    QCOMPARE(FieldText(*window, "edtMQLoan1"), QString("$342,000.00"));
 }
 
 QTEST_MAIN(TestMqPage)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "core/MathError.h"
 #include "core/MortLib.h"
 
@@ -63,8 +64,23 @@ void CalculateWithoutInterest(BwSheet& s, double amount, int n) {
 
 }  // namespace
 
+void CheckBW(const BwSheet& s) {
+    RequireInRange({&s.edtMortgageAmount, &s.edtMortgageInterest, &s.edtMortgagePeriods});
+}
+
 bool CalcBW(CalculatorState& state) {
     BwSheet& s = state.bw;
+    auto clear = [&s] {
+        ClearResults({&s.edtMortgagePayments, &s.edtMortgageTotalPaid, &s.edtMortgageCostOfLoan,
+                      &s.edtMortgageHalfPayments, &s.edtMortgageHalfTotalPaid, &s.edtMortgageHalfCostOfLoan,
+                      &s.edtTimeSavedMonths, &s.edtTimeSavedYears, &s.edtInterestSaved});
+    };
+    try {
+        CheckBW(s);
+    } catch (const InputError&) {
+        clear();
+        return false;
+    }
     try {
         const double r = s.edtMortgageInterest / 100;
         const double amount = s.edtMortgageAmount;
@@ -74,8 +90,8 @@ bool CalcBW(CalculatorState& state) {
         else
             CalculateWithoutInterest(s, amount, n);
     } catch (const MathError&) {
-        ResetBW(state, PreferredValueSet(state.prefs));
-        return false;
+        clear();
+        throw;
     }
     return true;
 }

@@ -86,10 +86,6 @@ void BwPage::enter() {
 
 void BwPage::recalculate() {
     host().AllowPrinting();
-    if (!CalcBW(state())) {
-        // The page was reset; show it before the focus returns to the loan amount.
-        refresh();
-        if (isCurrent())
-            edtMortgageAmount_->setFocus(Qt::OtherFocusReason);
-    }
+    CalcBW(state());
+    CheckBW(state().bw);
 }

@@ -4,6 +4,8 @@
 
 #include "core/LoanFormulas.h"
 
+#include <algorithm>
+
 void CalcMQ(MqSheet& s, PreferredValues& prefs) {
     const double h = s.edtHousingRatio / 100, d = s.edtDebtRatio / 100;
     prefs.HRatio = s.edtHousingRatio;
@@ -50,8 +52,9 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
 }
 
 void edtMQir1Change(MqSheet& s, double firstRate) {
-    s.edtMQir2 = firstRate - 0.25;
-    s.edtMQir3 = firstRate - 0.5;
+    // The derived rates stop at 0 %: a loan has no negative interest.
+    s.edtMQir2 = std::max(0.0, firstRate - 0.25);
+    s.edtMQir3 = std::max(0.0, firstRate - 0.5);
 }
 
 void ResetMQ(CalculatorState& state, ValueSet set) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
 #include "core/MortLib.h"
@@ -95,15 +96,34 @@ void InitPPC(PpcSheet& s) {
     s.edtPPCSavings = s.edtPPCTotalPrincipalAndInterest - s.edtPPCTotalInterestAndPrincipalWithPrepayments;
 }
 
+void CheckPPC(const PpcSheet& s) {
+    RequireInRange({&s.edtPPCAmountBorrowed, &s.edtPPCInterest, &s.edtPPCTerm, &s.edtPPCPropertyTaxes,
+                    &s.edtPPCInsurance, &s.edtPPCPMI, &s.edtPPCExtraAmount});
+}
+
 bool CalcPPC(CalculatorState& state, MessageSink& messages) {
+    PpcSheet& s = state.ppc;
+    auto clear = [&s] {
+        s.engine = TMortgage();
+        ClearResults({&s.edtPPCPayment, &s.edtPPCTotalPayment, &s.edtPPCTotalInterest,
+                      &s.edtPPCTotalPrincipalAndInterest, &s.edtPPCNewPayment, &s.edtPPCNewTotalPayment,
+                      &s.edtPPCTotalInterestWithPrepayments,
+                      &s.edtPPCTotalInterestAndPrincipalWithPrepayments, &s.edtPPCNewTerm, &s.edtPPCSavings});
+    };
     try {
-        Calculate(state.ppc, messages);
+        CheckPPC(s);
+    } catch (const InputError&) {
+        clear();
+        return false;
+    }
+    try {
+        Calculate(s, messages);
     } catch (const MathError&) {
-        ResetPPC(state, PreferredValueSet(state.prefs));
-        return false;
+        clear();
+        throw;
     } catch (const std::out_of_range&) {
-        ResetPPC(state, PreferredValueSet(state.prefs));
-        return false;
+        clear();
+        throw MathError();
     }
     return true;
 }

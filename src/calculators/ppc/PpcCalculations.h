@@ -10,12 +10,13 @@ struct PpcSheet;
 // The rules of the prepayment calculator, on the sheet and its own engine.
 
 // Recomputes the page: the payment with and without escrow, the schedule without prepayments,
-// then the extra amount on every payment and the results of InitPPC. A term of 0 or below shows
-// only the two payment fields (and drops the schedule). A negative extra amount is refused with
-// the engine's message through `messages`, leaving the prepayment results as they were. A
-// floating-point or row error resets the page silently with ResetPPC; the result is then false
-// and the caller moves the focus to the amount borrowed.
+// then the extra amount on every payment and the results of InitPPC. Inputs that cannot
+// describe the loan (a term below one month, a negative extra amount) leave every result blank
+// and drop the schedule; the result is then false. A floating-point or row error does the same
+// and throws MathError. The inputs stay as typed.
 bool CalcPPC(CalculatorState& state, MessageSink& messages);
+// Throws InputError for the first input that cannot describe the loan.
+void CheckPPC(const PpcSheet& sheet);
 
 // The prepayment results from the engine's schedule: the new payment, the new term, the
 // interest with prepayments and the saving. Throws std::out_of_range for an empty schedule.

@@ -124,16 +124,10 @@ void PpcPage::enter() {
     edtPPCAmountBorrowed_->setFocus(Qt::OtherFocusReason);
 }
 
-void PpcPage::afterSilentReset() {
-    refresh();
-    if (isCurrent())
-        edtPPCAmountBorrowed_->setFocus(Qt::OtherFocusReason);
-}
-
 void PpcPage::recalculate() {
     host().AllowPrinting();
-    if (!CalcPPC(state(), host().messages()))
-        afterSilentReset();
+    CalcPPC(state(), host().messages());
+    CheckPPC(state().ppc);
 }
 
 void PpcPage::btnPPCClearClick() {

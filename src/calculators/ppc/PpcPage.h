@@ -25,7 +25,6 @@ private:
     QWidget* createPrepaymentResults();
     void createHiddenChoice(QWidget* parent);
     // After the page was reset by a failed calculation: show it, focus the amount borrowed.
-    void afterSilentReset();
 
     MaskedEdit* edtPPCAmountBorrowed_ = nullptr;
     MaskedEdit* edtPPCExtraAmount_ = nullptr;

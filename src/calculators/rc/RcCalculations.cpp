@@ -1,6 +1,7 @@
 #include "calculators/rc/RcCalculations.h"
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,26 @@ ChartData RcChart(const RcSheet& s) {
     return chart;
 }
 
+void CheckRC(const RcSheet& s) {
+    RequireInRange({&s.edtOldLoan, &s.edtOldTerm, &s.edtOldInterestRate, &s.edtOldPaymentsMade, &s.edtNewLoan,
+                    &s.edtNewTerm, &s.edtNewInterestRate, &s.edtRefiClosingCosts, &s.edtMonthsUntilSell});
+    if (s.edtOldPaymentsMade > s.edtOldTerm)
+        throw InputError(s.edtOldPaymentsMade.name(),
+                         "must not be more than the current loan's term (" + s.edtOldTerm.text() + " months)",
+                         false);
+}
+
 void CalcRefi(RcSheet& s) {
+    try {
+        CheckRC(s);
+    } catch (const InputError&) {
+        ClearResults({&s.edtOldPaymentsRemaining, &s.edtOldPayment, &s.edtNewPayment, &s.edtPaymentSaved,
+                      &s.edtTotalPaymentSaved, &s.edtOldEquity, &s.edtNewEquity, &s.edtEquitySavings,
+                      &s.edtTotalSaved, &s.edtRefiBreakEven});
+        s.lblRefiBreakEven.clear();
+        s.sellMonths = std::max(0, std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt()));
+        return;
+    }
     const int sellMonths = std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt());
 
     // Payments made beyond the term leave nothing to pay on the current loan.

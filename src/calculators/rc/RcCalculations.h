@@ -14,6 +14,9 @@ struct CalculatorState;
 
 // Recomputes every result from the page's inputs.
 void CalcRefi(RcSheet& sheet);
+// Throws InputError for the first input that cannot describe the two loans (payments made
+// beyond the current term, a term below one month); CalcRefi then leaves the results blank.
+void CheckRC(const RcSheet& sheet);
 
 // The months until the monthly payment savings repay the closing costs, rounded up: 0 without
 // closing costs, none (nullopt) when the new payment saves nothing each month or the savings

@@ -215,6 +215,7 @@ void RcPage::enter() {
 void RcPage::calcRefi() {
     CalcRefi(state().rc);
     host().AllowPrinting();
+    CheckRC(state().rc);
 }
 
 void RcPage::calcClosingCosts(bool lastFee) {
