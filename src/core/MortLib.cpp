@@ -187,6 +187,10 @@ void TMortgage::amortize(Periods periodsPerYear) {
                 principal = balance;
                 // Only the part of the prepayment the payoff needed was applied.
                 prepayment = balance > regular ? balance - regular : 0;
+            } else if (k == n_ - 1) {
+                // The last payment pays the loan off: the rounded level payment leaves a few
+                // cents (or a wider gap for a negative amortization) that it takes up here.
+                principal = balance;
             } else {
                 principal = regular + prepayment;
             }

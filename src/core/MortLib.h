@@ -34,7 +34,8 @@ std::array<std::string, 9> FormatPaymentRow(const TPayment& row);
 
 // The amortization engine: a dated (or undated) month-by-month schedule with prepayments.
 // Money is kept in whole cents and the rate as the exact 4-decimal percent of its field, so
-// every recomputation from the recorded prepayments gives the same rows.
+// every recomputation from the recorded prepayments gives the same rows. The last payment takes
+// whatever principal is left, so every schedule ends owing nothing.
 class TMortgage {
 public:
     static constexpr const char* PrepaymentMessage =

@@ -106,7 +106,7 @@ void TestAmortSchedule::schedule_data() {
         << QStringList{"1", "Jan 2000", "$57.53", "$729.17", "$57.53", "$729.17", "$0.00", "$99,942.47"};
     QTest::newRow("sample loan, payoff row")
         << 100000.0 << 360 << "Jan" << Mode::Single << 0.0 << 360 << 359
-        << QStringList{"360", "Dec 2029", "$781.00", "$5.70", "$99,999.03", "$183,212.97", "$0.00", "$0.97"};
+        << QStringList{"360", "Dec 2029", "$781.97", "$5.70", "$100,000.00", "$183,212.97", "$0.00", "$0.00"};
     QTest::newRow("5000 on payments 1 to 12, first row")
         << 100000.0 << 360 << "Jan" << Mode::Range << 5000.0 << 70 << 0
         << QStringList{"1",         "Jan 2000", "$5,057.53", "$729.17",

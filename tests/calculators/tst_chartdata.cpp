@@ -79,7 +79,7 @@ void TestChartData::amortMonthly() {
     QCOMPARE(without.points.size(), size_t(361));
     QCOMPARE(without.points[70].y, 94769.54);  // still owed at the payoff month without prepayments
     QCOMPARE(without.points[1].y, 99942.47);
-    QCOMPARE(without.points.back().y, 0.97);
+    QCOMPARE(without.points.back().y, 0.0);
 }
 
 void TestChartData::amortYearly() {

@@ -146,7 +146,7 @@ void TestPpc::clear() {
                           "$985.03", "$183,212.97", "$283,212.97", "$786.70", "$985.03", "$183,212.97",
                           "$283,212.97", "360", "$0.00", "$0.00"}));
     QCOMPARE(state.ppc.engine.NumberOfPayments(), 360);
-    QCOMPARE(state.ppc.engine.Payments().back().Balance, 0.97);
+    QCOMPARE(state.ppc.engine.Payments().back().Balance, 0.0);
     for (const TPayment& row : state.ppc.engine.Payments())
         QCOMPARE(row.Prepayment, 0.0);
     QCOMPARE(sink.texts, QStringList());

@@ -82,6 +82,8 @@ class TestMortLib : public QObject {
     Q_OBJECT
 private slots:
     void scheduleWithoutPrepayments();
+    void lastPaymentPaysOff_data();
+    void lastPaymentPaysOff();
     void prepaymentsOnTheFirstTwelvePayments();
     void prepaymentOnEveryPayment();
     void prepaymentLargerThanTheBalance();
@@ -118,13 +120,49 @@ void TestMortLib::scheduleWithoutPrepayments() {
     QCOMPARE(first.Balance, 99942.47);
     QCOMPARE(first.TotalPrincipal, 57.53);
     QCOMPARE(first.TotalInterest, 729.17);
-    // Rounding the payment leaves a little owed after the last payment.
+    // The rounded payment falls 97 cents short; the last payment takes them and pays the loan off.
     const TPayment& last = Row(m, 360);
     QCOMPARE(last.PaymentNumber, 360);
-    QCOMPARE(last.Balance, 0.97);
+    QCOMPARE(last.Principal, 781.97);
+    QCOMPARE(last.Interest, 5.70);
+    QCOMPARE(last.Balance, 0.0);
     QCOMPARE(last.TotalInterest, 183212.97);
-    QCOMPARE(last.TotalPrincipal, 100000 - 0.97);
+    QCOMPARE(last.TotalPrincipal, 100000.0);
     QCOMPARE(RowsWithMoney(m), 360);
+}
+
+// Whether the rounded payment falls short of the loan or overpays it, the last row ends at 0.
+void TestMortLib::lastPaymentPaysOff_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("lastPrepayment");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<double>("interest");
+    QTest::newRow("payment short by cents") << 100000.0 << 0.0875 << 360 << 0.0 << 781.97 << 5.70;
+    QTest::newRow("payment overpays") << 1000.0 << 0.06 << 12 << 0.0 << 85.60 << 0.43;
+    QTest::newRow("prepayment on the last payment") << 100000.0 << 0.0875 << 360 << 0.5 << 781.97 << 5.70;
+}
+
+void TestMortLib::lastPaymentPaysOff() {
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, n);
+    QFETCH(double, lastPrepayment);
+    QFETCH(double, principal);
+    QFETCH(double, interest);
+    for (int month : {1, 0}) {  // dated and undated
+        TMortgage m(n, amount, rate, 12, month, month * 2000);
+        if (lastPrepayment > 0)
+            QVERIFY(m.SetPrepayment(n, lastPrepayment));
+        const TPayment& last = Row(m, n);
+        QCOMPARE(last.Principal, principal);
+        QCOMPARE(last.Interest, interest);
+        QCOMPARE(last.Prepayment, lastPrepayment);
+        QCOMPARE(last.Balance, 0.0);
+        QCOMPARE(last.TotalPrincipal, amount);
+        QVERIFY(Row(m, n - 1).Balance > 0);
+    }
 }
 
 void TestMortLib::prepaymentsOnTheFirstTwelvePayments() {
