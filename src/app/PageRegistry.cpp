@@ -12,6 +12,7 @@
 #include "calculators/qc/QcPage.h"
 #include "calculators/rc/RcPage.h"
 #include "calculators/rvb/RvbPage.h"
+#include "widgets/AccessibleNames.h"
 
 namespace {
 
@@ -32,5 +33,8 @@ constexpr std::array<Factory, CalculatorCount> Factories{
 
 CalculatorPage* CreatePage(CalcId id, PageHost& host) {
     Factory make = Factories[static_cast<size_t>(id)];
-    return make ? make(host) : nullptr;
+    CalculatorPage* page = make ? make(host) : nullptr;
+    if (page)
+        NameUnlabelledFields(page);
+    return page;
 }

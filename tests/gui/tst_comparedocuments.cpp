@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -60,6 +63,7 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     QStringList headers, rows, cells;
     bool bold = false;
     std::string csv;
+    QString spoken;
     QTimer driver;
     connect(&driver, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -80,6 +84,13 @@ void TestCompareDocuments::threeDocumentsOneBad() {
             bold = m->index(1, 1).data(Qt::FontRole).value<QFont>().bold() &&
                    !m->index(1, 0).data(Qt::FontRole).value<QFont>().bold();
             csv = table->csv();
+            // Screen readers hear each value with its figure and its document.
+            QAccessibleTableCellInterface* cell = QAccessible::queryAccessibleInterface(grid)
+                                                      ->tableInterface()
+                                                      ->cellAt(1, 1)
+                                                      ->tableCellInterface();
+            spoken = cell->rowHeaderCells().value(0)->text(QAccessible::Name) + "/" +
+                     cell->columnHeaderCells().value(0)->text(QAccessible::Name);
             table->reject();
         }
     });
@@ -97,6 +108,7 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     QCOMPARE(cells[0], "$100,000.00|$100,000.00");
     QCOMPARE(cells[1], "8.7500%|7.5000%");
     QVERIFY(bold);  // the lower rate
+    QCOMPARE(spoken, "Interest Rate/second.qlm");
     const std::string expectedStart = "Figure,first.qlm,second.qlm\r\nLoan Amount,100000.00,100000.00\r\n";
     QCOMPARE(QString::fromStdString(csv.substr(0, expectedStart.size())),
              QString::fromStdString(expectedStart));

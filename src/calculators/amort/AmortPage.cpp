@@ -119,9 +119,13 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     annualModel_ = new StringTableModel(s.grdAnnualAmortization, AnnualHeadings(), this);
     grdAmortization_ = createGrid("grdAmortization", monthlyModel_);
     grdAnnualAmortization_ = createGrid("grdAnnualAmortization", annualModel_);
+    grdAmortization_->setAccessibleName("Monthly amortization schedule");
+    grdAnnualAmortization_->setAccessibleName("Annual amortization schedule");
     // The chart follows whichever grid is shown, beside it.
     chtAmort_ = new ChartView(
         "chtAmort", [this] { return AmortChart(state().amort); }, host.messages(), this);
+    chtAmort_->setAccessibleName(
+        "Schedule chart: balance with and without prepayments, interest and principal paid");
     auto* schedule = new QHBoxLayout;
     schedule->addWidget(grdAmortization_, 3);
     schedule->addWidget(grdAnnualAmortization_, 3);

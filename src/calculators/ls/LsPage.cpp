@@ -95,6 +95,7 @@ LsPage::LsPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::LS, hos
 
     grdLS_ = new QTableView(this);
     grdLS_->setObjectName("grdLS");
+    grdLS_->setAccessibleName("Loan spread table");
     model_ = new LsGridModel(s.grdLS, this);
     grdLS_->setModel(model_);
     grdLS_->setItemDelegate(new PlainCellDelegate(grdLS_));

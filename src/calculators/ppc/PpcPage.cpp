@@ -28,6 +28,7 @@ PpcPage::PpcPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::PPC, 
     right->addWidget(createPrepaymentResults());
     chtPPC_ = new ChartView(
         "chtPPC", [this] { return PpcChart(state().ppc); }, host.messages(), this);
+    chtPPC_->setAccessibleName("Balance chart with and without the extra payment");
     right->addWidget(chtPPC_, 1);
     layout->addLayout(right, 1);
     createHiddenChoice(this);

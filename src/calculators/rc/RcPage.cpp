@@ -107,6 +107,7 @@ QWidget* RcPage::createColumns() {
     grid->addWidget(savings, 1, 0, 1, 2);
     chtRC_ = new ChartView(
         "chtRC", [this] { return RcChart(state().rc); }, host().messages(), box);
+    chtRC_->setAccessibleName("Savings chart: savings less closing costs by month, the break-even marked");
     grid->addWidget(chtRC_, 0, 2, 3, 1);
     grid->setColumnStretch(2, 1);
     lblRefiBreakEven_ = new QLabel(box);

@@ -71,6 +71,7 @@ RvbPage::RvbPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::RVB, 
     right->addWidget(buying);
     chtRVB_ = new ChartView(
         "chtRVB", [this] { return RvbChart(state().rvb); }, host.messages(), this);
+    chtRVB_->setAccessibleName("Rent versus buy chart by year");
     right->addWidget(chtRVB_, 1);
     layout->addLayout(right);
 }
