@@ -43,7 +43,26 @@ QString DocumentCommands::caption() const {
 
 void DocumentCommands::setCurrent(const QString& path) {
     host_.state().CurrentFileName = path.toStdString();
-    window_.setWindowTitle(caption());
+    window_.setWindowTitle(caption() + "[*]");
+}
+
+void DocumentCommands::setModified(bool modified) {
+    modified_ = modified;
+    window_.setWindowModified(modified);
+}
+
+bool DocumentCommands::askToSave() {
+    if (!modified_)
+        return true;
+    const std::string& current = host_.state().CurrentFileName;
+    const QString question =
+        current.empty() ? QString("Save changes?") : "Save changes to " + QString::fromStdString(current);
+    const auto answer =
+        PlainMessageBox(&window_, QMessageBox::Question, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return btnSaveClick();
+    return answer == QMessageBox::Discard;
 }
 
 void DocumentCommands::warn(const QString& text) {
@@ -60,6 +79,7 @@ bool DocumentCommands::read(const QString& path) {
         return false;
     }
     setCurrent(full);
+    setModified(false);
     // The document is read; what fails from here on is a calculation and reported as one.
     QuietErrors quiet;
     RunGuarded([this] { RecalculateAfterReading(host_.state(), host_.currentCalculator()); });
@@ -76,6 +96,7 @@ bool DocumentCommands::write(const QString& path) {
         return false;
     }
     setCurrent(full);
+    setModified(false);
     return true;
 }
 
@@ -88,10 +109,13 @@ void DocumentCommands::openHandedOver(const QString& path) {
 }
 
 void DocumentCommands::openChosen(const std::function<QString()>& choose) {
-    mnuFileCloseClick();
+    if (!askToSave())
+        return;
+    // Cancelling the dialog keeps the current document.
     const QString path = choose();
     if (path.isEmpty())
         return;
+    closeDocument();
     openDocument(path);
 }
 
@@ -109,7 +133,7 @@ bool DocumentCommands::openDocument(const QString& path) {
 }
 
 void DocumentCommands::MRUFileListMRUItemClick(const QString& path) {
-    if (read(path))
+    if (askToSave() && read(path))
         afterRead_();
 }
 
@@ -132,6 +156,21 @@ bool DocumentCommands::saveAs() {
 }
 
 void DocumentCommands::mnuFileCloseClick() {
+    if (!askToSave())
+        return;
+    closeDocument();
+    setModified(false);
+}
+
+void DocumentCommands::mnuFileNewClick(const std::function<void()>& startOver) {
+    if (!askToSave())
+        return;
+    closeDocument();
+    startOver();
+    setModified(false);
+}
+
+void DocumentCommands::closeDocument() {
     const std::string current = host_.state().CurrentFileName;
     if (current.empty())
         return;
@@ -141,13 +180,7 @@ void DocumentCommands::mnuFileCloseClick() {
 }
 
 bool DocumentCommands::closeQuery() {
-    const std::string& current = host_.state().CurrentFileName;
-    if (current.empty())
-        return true;
-    auto answer =
-        PlainMessageBox(&window_, QMessageBox::Question, "Save changes to " + QString::fromStdString(current),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return answer != QMessageBox::Yes || btnSaveClick();
+    return askToSave();
 }
 
 // dlgOpen and dlgSave: the same filter and default extension; Save proposes "untitled.qlm"

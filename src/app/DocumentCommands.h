@@ -15,7 +15,8 @@ class QWidget;
 
 // The File commands on the calculator document: Open, Close, Save, Save As, the "Reopen" list,
 // the window caption and the question asked when the window closes. There is one document at a
-// time, known by its path (CurrentFileName of the state); nothing tracks changes to it.
+// time, known by its path (CurrentFileName of the state), and a modified flag set by the user's
+// own acts.
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +39,17 @@ public:
     // A document handed over by a later start of the program: the Open command with `path`
     // in place of its dialog.
     void openHandedOver(const QString& path);
-    // Asked before the window closes; false keeps it open (a wanted save failed).
+    // Asked before the window closes; false keeps it open (Cancel, or a wanted save failed).
     bool closeQuery();
+    // New: after the question, the document is closed and `startOver` fills in what start-up does.
+    void mnuFileNewClick(const std::function<void()>& startOver);
+
+    // Whether the calculators hold changes of the user's not yet saved; the caption shows it.
+    bool modified() const { return modified_; }
+    void setModified(bool modified);
+    // "Save changes?" with Save, Discard and Cancel when something is modified; false on Cancel
+    // or when the wanted save failed.
+    bool askToSave();
 
     // The "Reopen" submenu; it follows the list.
     QMenu* reopenMenu() const { return mnuReopen_; }
@@ -67,4 +77,6 @@ private:
     QMenu* mnuReopen_ = nullptr;
     std::vector<QAction*> reopenItems_;
     QString folder_;  // where the file dialogs open
+    bool modified_ = false;
+    void closeDocument();
 };

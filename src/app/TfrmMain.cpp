@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
-    setWindowTitle(Caption);
+    setWindowTitle(QString(Caption) + "[*]");  // "[*]": the modified mark
     readPreferencesAtStart();
     SetErrorReport([this](std::exception_ptr error) { AppOnException(error); });
     state_.date = StartClock::today();
@@ -111,20 +112,25 @@ void TfrmMain::createActions() {
         a->setObjectName(name);
         return a;
     };
+    mnuFileNew_ = action("mnuFileNew", "&New");
+    mnuFileNew_->setShortcut(QKeySequence::New);
     mnuFileOpen_ = action("mnuFileOpen", "&Open");
     mnuFileOpen_->setShortcut(QKeySequence("Ctrl+O"));
     mnuFileClose_ = action("mnuFileClose", "&Close");
     mnuFileSave_ = action("mnuFileSave", "&Save");
     mnuFileSave_->setShortcut(QKeySequence("Ctrl+S"));
     mnuFileSaveAs_ = action("mnuFileSaveAs", "Save &As...");
+    mnuFileSaveAs_->setShortcut(QKeySequence("Ctrl+Shift+S"));
     mnuFileCompare_ = action("mnuFileCompare", "Compare &Documents...");
     connect(mnuFileCompare_, &QAction::triggered, this, Guarded([this] { CompareDocuments(this, state_); }));
     MnuFilePrintSetup_ = action("MnuFilePrintSetup", "Print Setup...");
     connect(MnuFilePrintSetup_, &QAction::triggered, this, Guarded([this] { MnuFilePrintSetupClick(); }));
     MnuFilePrint_ = action("MnuFilePrint", "&Print");
+    MnuFilePrint_->setShortcut(QKeySequence("Ctrl+P"));
     MnuFilePrint_->setEnabled(false);
     connect(MnuFilePrint_, &QAction::triggered, this, Guarded([this] { printing_->Print(); }));
     MnuFileExit_ = action("MnuFileExit", "E&xit");
+    MnuFileExit_->setShortcut(QKeySequence("Ctrl+Q"));
     connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
     mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
     connect(mnuPreferencesSetValues_, &QAction::triggered, this,
@@ -135,6 +141,9 @@ void TfrmMain::createActions() {
         CalcId id = info.id;
         auto go = Guarded([this, id] { gotoChosenCalculator(id); });
         calcMenuBar_[i] = action(info.menuBarName, info.menuCaption);
+        // Ctrl+1 to Ctrl+9 and Ctrl+0 for the ten calculators.
+        if (i > 0)
+            calcMenuBar_[i]->setShortcut(QKeySequence(QString("Ctrl+%1").arg(i % 10)));
         calcPopup_[i] =
             action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
         calcPopCalcs_[i] =
@@ -161,7 +170,7 @@ void TfrmMain::createMenus() {
 
     mnuFile_ = bar->addMenu("&File");
     mnuFile_->setObjectName("MnuFile");
-    mnuFile_->addActions({mnuFileOpen_, mnuFileClose_, mnuFileSave_, mnuFileSaveAs_});
+    mnuFile_->addActions({mnuFileNew_, mnuFileOpen_, mnuFileClose_, mnuFileSave_, mnuFileSaveAs_});
     mnuFile_->addSeparator();
     mnuFile_->addAction(mnuFileCompare_);
     mnuFile_->addSeparator();
@@ -466,9 +475,20 @@ void TfrmMain::createPages() {
     for (const CalculatorInfo& info : Calculators())
         pages_[static_cast<size_t>(info.id)] = CreatePage(info.id, *this);
     for (CalculatorPage* p : pages_) {
-        if (p)
-            nbkMain_->addWidget(p);
+        if (!p)
+            continue;
+        nbkMain_->addWidget(p);
+        // A press of a page's button or a choice in its lists is a change of the user's.
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+            connect(b, &QAbstractButton::clicked, this, [this] { markModified(); });
+        for (QComboBox* c : p->findChildren<QComboBox*>())
+            connect(c, &QComboBox::activated, this, [this] { markModified(); });
     }
+}
+
+void TfrmMain::markModified() {
+    if (documents_)
+        documents_->setModified(true);
 }
 
 void TfrmMain::refreshPages() {
@@ -635,6 +655,8 @@ void TfrmMain::createDocumentCommands() {
     connect(mnuFileClose_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileCloseClick(); }));
     connect(mnuFileSave_, &QAction::triggered, this, Guarded([this] { documents_->btnSaveClick(); }));
     connect(mnuFileSaveAs_, &QAction::triggered, this, Guarded([this] { documents_->mnuFileSaveAsClick(); }));
+    connect(mnuFileNew_, &QAction::triggered, this,
+            Guarded([this] { documents_->mnuFileNewClick([this] { CreateNewFile(); }); }));
     // "Reopen" goes between the printing items and "E&xit".
     mnuFile_->insertSeparator(reopenSeparator_);
     mnuFile_->insertMenu(reopenSeparator_, documents_->reopenMenu());
@@ -699,6 +721,7 @@ void TfrmMain::createResetMenu() {
 }
 
 void TfrmMain::resetThisCalculator(ValueSet set) {
+    markModified();
     QuietErrors quiet;
     // The menu's choice is also the value set the calculators' own resets use from now on.
     state_.prefs.DefaultValueSet = set == ValueSet::Samples ? 1 : 0;
@@ -707,12 +730,14 @@ void TfrmMain::resetThisCalculator(ValueSet set) {
 }
 
 void TfrmMain::ResetAllToZero() {
+    markModified();
     QuietErrors quiet;
     RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_, PreferredReset::ToZero); });
     afterReset();
 }
 
 void TfrmMain::ResetAllToSamples() {
+    markModified();
     QuietErrors quiet;
     RunGuarded([this] { ::ResetAllToSamples(state_, messages_); });
     afterReset();

@@ -60,6 +60,7 @@ public:
     void DisallowPrinting() override;
     MessageSink& messages() override { return messages_; }
     PreferencesStore& preferences() override { return preferences_; }
+    void markModified() override;
 
     void gotoChosenCalculator(CalcId id);
     void EnableMnuCalcItems();
@@ -167,9 +168,9 @@ private:
     QToolButton *btnOpen_ = nullptr, *btnSave_ = nullptr, *btnReset_ = nullptr, *btnPrint_ = nullptr,
                 *btnUpdate_ = nullptr, *btnPopupCalculator_ = nullptr, *btnHelp_ = nullptr,
                 *btnPrefs_ = nullptr, *btnExit_ = nullptr, *btnCalculators_ = nullptr;
-    QAction *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr, *mnuFileSave_ = nullptr,
-            *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr, *MnuFilePrint_ = nullptr,
-            *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
+    QAction *mnuFileNew_ = nullptr, *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr,
+            *mnuFileSave_ = nullptr, *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr,
+            *MnuFilePrint_ = nullptr, *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
     QAction* mnuFileCompare_ = nullptr;

@@ -17,6 +17,7 @@ CalculatorPage::CalculatorPage(CalcId id, PageHost& host, QWidget* parent)
     HelpContext::Set(this, InfoOf(id).helpContext);
     binder_.setAfterChange([this] { refreshControls(); });
     binder_.setMessages(&host.messages());
+    binder_.setOnUserEdit([&host] { host.markModified(); });
 }
 
 void CalculatorPage::refresh() {

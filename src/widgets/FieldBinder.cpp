@@ -61,6 +61,8 @@ void FieldBinder::fieldLeft(const Binding& binding, const Handler& onLeft) {
     BusyScope scope;
     if (!accept(binding))
         return;
+    if (binding.edit->userEdited() && onUserEdit_)
+        onUserEdit_();
     RunGuarded([&] {
         if (!binding.edit->isReadOnly())
             binding.value->setText(binding.edit->text().toStdString());

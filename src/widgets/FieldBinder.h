@@ -30,6 +30,8 @@ public:
     void setAfterChange(Handler afterChange) { afterChange_ = std::move(afterChange); }
     // Where the refusals of typed values are told.
     void setMessages(MessageSink* messages) { messages_ = messages; }
+    // Runs when the user left a field they had edited.
+    void setOnUserEdit(Handler onUserEdit) { onUserEdit_ = std::move(onUserEdit); }
 
     // Shows every bound value in its edit.
     void refresh();
@@ -50,4 +52,5 @@ private:
     std::vector<Binding> bindings_;
     Handler afterChange_;
     MessageSink* messages_ = nullptr;
+    Handler onUserEdit_;
 };

@@ -18,4 +18,6 @@ public:
     virtual MessageSink& messages() = 0;
     // The preferences file, for what a page keeps there itself.
     virtual PreferencesStore& preferences() = 0;
+    // The user changed something on a page (an edited input, a choice, a button's act).
+    virtual void markModified() {}
 };

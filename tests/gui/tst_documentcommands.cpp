@@ -10,9 +10,12 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
@@ -32,7 +35,7 @@ private slots:
     void saveAsMovesTheDocument();
     void closeForgetsTheDocument();
     void openPutsThePreviousDocumentOnTopOfReopen();
-    void cancelledOpenStillClosesTheDocument();
+    void cancelledOpenKeepsTheDocument();
     void openDialogFindsDocumentsInAnyCase();
     void badDocumentChangesNothing_data();
     void badDocumentChangesNothing();
@@ -40,10 +43,11 @@ private slots:
     void reopenOfADeletedFileChangesNothing();
     void reopenListOrderLimitAndCommands();
     void failedSaveKeepsCaptionAndDocument();
-    void closingAsksOnlyWithADocument();
-    void closingWithNoLeavesTheFile();
-    void closingWithYesSaves();
-    void closingWithYesAndAFailedSaveStaysOpen();
+    void closingAsksOnlyWhenModified();
+    void closingAsks_data();
+    void closingAsks();
+    void closingWithAFailedSaveStaysOpen();
+    void newStartsOver();
     void documentOpenAtExitIsNotListed();
     void commandLineOpensTheDocument();
 
@@ -51,7 +55,7 @@ private:
     QString path(const QString& name) const { return QDir(dir->path()).filePath(name); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
     QStringList reopenList() const { return window->documents().recentFiles().paths(); }
-    QString caption() const { return window->windowTitle(); }
+    QString caption() const { return window->windowTitle().remove("[*]"); }
     std::string current() const { return window->state().CurrentFileName; }
     void newWindow();
     // A document whose quick calculator holds `loan`.
@@ -145,7 +149,7 @@ void TestDocumentCommands::init() {
 
 void TestDocumentCommands::cleanup() {
     if (window) {
-        MessageBoxCatcher answer(QMessageBox::No);
+        MessageBoxCatcher answer(QMessageBox::Discard);
         delete window;
     }
     window = nullptr;
@@ -246,15 +250,15 @@ void TestDocumentCommands::openPutsThePreviousDocumentOnTopOfReopen() {
     QVERIFY(!window->findChild<QAction*>("mnuReopenItem2")->isVisible());
 }
 
-void TestDocumentCommands::cancelledOpenStillClosesTheDocument() {
+void TestDocumentCommands::cancelledOpenKeepsTheDocument() {
     makeDocument(path("a.qlm"), 1);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
     DialogAnswers cancel({QString()});
     action("mnuFileOpen")->trigger();
     QCOMPARE(cancel.shown, QStringList{"dlgOpen"});
-    QCOMPARE(caption(), Base);
-    QVERIFY(current().empty());
-    QCOMPARE(reopenList(), QStringList{path("a.qlm")});
+    QCOMPARE(caption(), Base + " - a.qlm");
+    QCOMPARE(QString::fromStdString(current()), path("a.qlm"));
+    QVERIFY(reopenList().isEmpty());
 }
 
 void TestDocumentCommands::openDialogFindsDocumentsInAnyCase() {
@@ -419,49 +423,97 @@ void TestDocumentCommands::failedSaveKeepsCaptionAndDocument() {
     QCOMPARE(QString::fromStdString(current()), path("a.qlm"));
 }
 
-void TestDocumentCommands::closingAsksOnlyWithADocument() {
-    MessageBoxCatcher boxes(QMessageBox::No);
+void TestDocumentCommands::closingAsksOnlyWhenModified() {
+    MessageBoxCatcher boxes(QMessageBox::Cancel);
+    QVERIFY(window->close());
+    QVERIFY(boxes.texts.isEmpty());
+    // Opening a document and visiting every page changes nothing of the user's.
+    makeDocument(path("a.qlm"), 1);
+    QVERIFY(window->documents().openDocument(path("a.qlm")));
+    for (const CalculatorInfo& info : Calculators())
+        window->gotoChosenCalculator(info.id);
+    QVERIFY(!window->isWindowModified());
     QVERIFY(window->close());
     QVERIFY(boxes.texts.isEmpty());
 }
 
-void TestDocumentCommands::closingWithNoLeavesTheFile() {
-    makeDocument(path("a.qlm"), 1);
-    QVERIFY(window->documents().openDocument(path("a.qlm")));
-    window->state().qc.edtLA = 99;
-    MessageBoxCatcher boxes(QMessageBox::No);
-    QVERIFY(window->close());
-    QCOMPARE(boxes.texts, QStringList{"Save changes to " + path("a.qlm")});
-    QCOMPARE(LoanLine(path("a.qlm")), QString("1"));
+void TestDocumentCommands::closingAsks_data() {
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("loanLine");
+    QTest::newRow("document, discard") << true << int(QMessageBox::Discard) << true << "1";
+    QTest::newRow("document, save") << true << int(QMessageBox::Save) << true << "99";
+    QTest::newRow("document, cancel") << true << int(QMessageBox::Cancel) << false << "1";
+    QTest::newRow("no document, discard") << false << int(QMessageBox::Discard) << true << "";
+    QTest::newRow("no document, cancel") << false << int(QMessageBox::Cancel) << false << "";
 }
 
-void TestDocumentCommands::closingWithYesSaves() {
-    makeDocument(path("a.qlm"), 1);
-    QVERIFY(window->documents().openDocument(path("a.qlm")));
-    window->state().qc.edtLA = 99;
-    MessageBoxCatcher boxes(QMessageBox::Yes);
-    QVERIFY(window->close());
-    QCOMPARE(boxes.texts, QStringList{"Save changes to " + path("a.qlm")});
-    QCOMPARE(LoanLine(path("a.qlm")), QString("99"));
+void TestDocumentCommands::closingAsks() {
+    QFETCH(bool, document);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, loanLine);
+    if (document) {
+        makeDocument(path("a.qlm"), 1);
+        QVERIFY(window->documents().openDocument(path("a.qlm")));
+    }
+    window->gotoChosenCalculator(CalcId::QC);
+    window->findChild<QTabWidget*>("nbkQuickCalc")->setCurrentIndex(0);
+    window->findChild<QPushButton*>("btnCalcPMT")->click();
+    TypeAndLeave(*window, "edtLA", "99");
+    QVERIFY(window->isWindowModified());
+    MessageBoxCatcher boxes(answer);
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(boxes.texts,
+             QStringList{document ? "Save changes to " + path("a.qlm") : QString("Save changes?")});
+    if (document)
+        QCOMPARE(LoanLine(path("a.qlm")), loanLine);
+    if (!closes)
+        QVERIFY(window->isWindowModified());
 }
 
-void TestDocumentCommands::closingWithYesAndAFailedSaveStaysOpen() {
+void TestDocumentCommands::closingWithAFailedSaveStaysOpen() {
     makeDocument(path("a.qlm"), 1);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
     QVERIFY(QFile::remove(path("a.qlm")));
     QVERIFY(QDir().mkdir(path("a.qlm")));
-    MessageBoxCatcher boxes(QMessageBox::Yes);
+    window->markModified();
+    MessageBoxCatcher boxes(QMessageBox::Save);
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
+    QVERIFY(window->isWindowModified());
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(boxes.texts[1].startsWith("Cannot save " + path("a.qlm")));
+}
+
+void TestDocumentCommands::newStartsOver() {
+    makeDocument(path("a.qlm"), 1);
+    QVERIFY(window->documents().openDocument(path("a.qlm")));
+    window->markModified();
+    {
+        MessageBoxCatcher boxes(QMessageBox::Discard);
+        window->findChild<QAction*>("mnuFileNew")->trigger();
+        QCOMPARE(boxes.texts, QStringList{"Save changes to " + path("a.qlm")});
+    }
+    QCOMPARE(caption(), Base);
+    QVERIFY(current().empty());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(reopenList(), QStringList{path("a.qlm")});
+    // Save now asks for a name; cancelling it leaves the old document as it was.
+    QTimer::singleShot(100, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window->findChild<QAction*>("mnuFileSave")->trigger();
+    QCOMPARE(LoanLine(path("a.qlm")), QString("1"));
 }
 
 void TestDocumentCommands::documentOpenAtExitIsNotListed() {
     makeDocument(path("a.qlm"), 1);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
     {
-        MessageBoxCatcher boxes(QMessageBox::No);
+        MessageBoxCatcher boxes(QMessageBox::Discard);
         QVERIFY(window->close());
     }
     newWindow();

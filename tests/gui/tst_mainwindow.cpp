@@ -50,7 +50,7 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::opensOnMainMenu() {
-    QCOMPARE(window->windowTitle(), QString("Quillmere, 2.0.03"));
+    QCOMPARE(window->windowTitle(), QString("Quillmere, 2.0.03[*]"));
     QCOMPARE(window->currentCalculator(), CalcId::Menu);
     QCOMPARE(window->findChild<VerticalLabel*>("lblCalculatorName")->text(), QString("Main Menu"));
     for (const char* name : {"mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain"})
@@ -106,9 +106,19 @@ void TestMainWindow::menusCarryEveryItem() {
     QCOMPARE(texts(window->findChild<QMenu*>("mnuPopCalcs")), popCalcs);
     QCOMPARE(texts(window->findChild<QMenu*>("MnuCalculators")), calculators);
     QStringList file = texts(window->findChild<QMenu*>("MnuFile"));
-    QCOMPARE(file.mid(0, 4), (QStringList{"&Open", "&Close", "&Save", "Save &As..."}));
+    QCOMPARE(file.mid(0, 5), (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As..."}));
     QVERIFY(file.contains("Print Setup...") && file.contains("&Print") && file.last() == "E&xit");
     QCOMPARE(action("mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    for (auto [name, keys] : {std::pair{"mnuFileNew", "Ctrl+N"},
+                              {"mnuFileSaveAs", "Ctrl+Shift+S"},
+                              {"MnuFileExit", "Ctrl+Q"},
+                              {"MnuFilePrint", "Ctrl+P"}})
+        QCOMPARE(action(name)->shortcut(), QKeySequence(keys));
+    for (const CalculatorInfo& info : Calculators()) {
+        if (info.id != CalcId::Menu)
+            QCOMPARE(action(info.menuBarName)->shortcut(),
+                     QKeySequence(QString("Ctrl+%1").arg(static_cast<int>(info.id) % 10)));
+    }
     QCOMPARE(action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
 }
 

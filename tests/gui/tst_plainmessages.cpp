@@ -54,7 +54,7 @@ void TestPlainMessages::init() {
 }
 
 void TestPlainMessages::cleanup() {
-    MessageBoxCatcher answer(QMessageBox::No);
+    MessageBoxCatcher answer(QMessageBox::Discard);
     delete window;
     window = nullptr;
 }
@@ -83,7 +83,7 @@ void TestPlainMessages::documentMessages() {
     QFETCH(QString, act);
     QFETCH(QString, message);
     write(name, bytes);
-    MessageBoxCatcher boxes(QMessageBox::No);
+    MessageBoxCatcher boxes(QMessageBox::Discard);
     const bool opened = window->documents().openDocument(path(name));
     QCOMPARE(opened, act != "open");
     if (act == "save") {
@@ -91,7 +91,7 @@ void TestPlainMessages::documentMessages() {
         QVERIFY(QDir().mkdir(path(name)));
         window->findChild<QAction*>("mnuFileSave")->trigger();
     } else if (act == "close") {
-        window->state().qc.edtLA = 99;
+        window->markModified();
         QVERIFY(window->close());
     }
     QCOMPARE(boxes.texts, QStringList{message.contains("%1") ? message.arg(path(name)) : message});
