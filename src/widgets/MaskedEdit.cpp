@@ -3,20 +3,17 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QValidator>
 
 namespace {
 
-// Accepts what the mask allows while typing.
+// Accepts what the mask allows while typing: an optional minus where the mask allows one, at
+// most the mask's integer digits, then optionally a point and at most its decimals. Checked by
+// hand: a regular expression per field costs a compilation for each of the window's fields.
 class MaskValidator : public QValidator {
 public:
-    MaskValidator(const MaskSpec& format, QObject* parent) : QValidator(parent), format_(format) {
-        QString sign = format.signAllowed ? "-?" : "";
-        QString fraction = format.decimals > 0 ? QString("(\\.\\d{0,%1})?").arg(format.decimals) : "";
-        pattern_.setPattern(QString("^%1\\d{0,%2}%3$").arg(sign).arg(format.integerDigits).arg(fraction));
-    }
+    MaskValidator(const MaskSpec& format, QObject* parent) : QValidator(parent), format_(format) {}
 
     // Judges the text without "$", ",", "%" and blanks; it never rewrites the text, because
     // QLineEdit applies a validator's changes to programmatic setText() too.
@@ -25,12 +22,30 @@ public:
         cleaned.remove('$').remove(',').remove('%').remove(' ');
         if (format_.kind == ValueKind::Count && cleaned.size() > format_.maxLength)
             return Invalid;
-        return pattern_.match(cleaned).hasMatch() ? Acceptable : Invalid;
+        return Fits(cleaned) ? Acceptable : Invalid;
     }
 
 private:
+    bool Fits(const QString& text) const {
+        qsizetype i = 0;
+        if (format_.signAllowed && i < text.size() && text[i] == '-')
+            ++i;
+        auto digits = [&](int most) {
+            int n = 0;
+            while (i < text.size() && text[i].isDigit() && n < most) {
+                ++i;
+                ++n;
+            }
+        };
+        digits(format_.integerDigits);
+        if (format_.decimals > 0 && i < text.size() && text[i] == '.') {
+            ++i;
+            digits(format_.decimals);
+        }
+        return i == text.size();
+    }
+
     const MaskSpec& format_;
-    QRegularExpression pattern_;
 };
 
 }  // namespace
