@@ -46,6 +46,16 @@
 #include "widgets/PlainMessageBox.h"
 #include "widgets/VerticalLabel.h"
 
+namespace {
+
+// The desktop theme's icon, else the style's own. The style's icon is made only when the theme has
+// none: it reads every size of its picture at once.
+QIcon ThemeIcon(const QStyle& style, const QString& name, QStyle::StandardPixmap fallback) {
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : style.standardIcon(fallback);
+}
+
+}  // namespace
+
 void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
     PlainMessageBox(parent_, QMessageBox::Information, QString::fromStdString(text));
 }
@@ -98,7 +108,7 @@ QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon,
                                      const QString& hint) {
     auto* b = new QToolButton(pnlButtonBar_);
     b->setObjectName(name);
-    b->setIcon(QIcon::fromTheme(themeIcon, style()->standardIcon(QStyle::StandardPixmap(fallbackIcon))));
+    b->setIcon(ThemeIcon(*style(), themeIcon, QStyle::StandardPixmap(fallbackIcon)));
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAutoRaise(true);
@@ -435,8 +445,7 @@ QWidget* TfrmMain::createMainMenuPage() {
     auto* right = new QVBoxLayout;
     auto* picture = new QLabel(page);
     picture->setObjectName("imgProduct");
-    picture->setPixmap(
-        QIcon::fromTheme("go-home", style()->standardIcon(QStyle::SP_DirHomeIcon)).pixmap(96, 96));
+    picture->setPixmap(ThemeIcon(*style(), "go-home", QStyle::SP_DirHomeIcon).pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(this);
