@@ -42,6 +42,7 @@
 #include "update/TfrmUpdate.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/EventGuard.h"
+#include "widgets/FieldBinder.h"
 #include "widgets/HelpContext.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/VerticalLabel.h"
@@ -487,6 +488,7 @@ void TfrmMain::createPages() {
         if (!p)
             continue;
         nbkMain_->addWidget(p);
+        CompleteFieldTips(p);
         // A press of a page's button or a choice in its lists is a change of the user's.
         for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
             connect(b, &QAbstractButton::clicked, this, [this] { markModified(); });

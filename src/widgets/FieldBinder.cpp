@@ -31,7 +31,8 @@ QString FieldCaption(const QWidget* field) {
             if (label->buddy() != field)
                 continue;
             QString caption = label->text();
-            caption.remove('&');
+            // "&&" is a shown "&"; a single "&" marks the shortcut.
+            caption.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
             caption = caption.trimmed();
             if (caption.endsWith(':'))
                 caption.chop(1);
@@ -124,4 +125,21 @@ MaskedEdit* FieldBinder::editOf(const MaskedValue& value) const {
             return b.edit;
     }
     return nullptr;
+}
+
+void CompleteFieldTips(QWidget* root) {
+    for (MaskedEdit* edit : root->findChildren<MaskedEdit*>()) {
+        QString meaning = edit->toolTip();
+        if (meaning.isEmpty())
+            meaning = FieldCaption(edit);
+        const auto range = RangeOf(edit->objectName().toStdString());
+        QString tip = meaning;
+        if (range && !edit->isReadOnly())
+            tip += QString("\n%1, %2")
+                       .arg(QString::fromStdString(range->unitText()),
+                            QString::fromStdString(range->rangeText()));
+        else if (edit->isReadOnly())
+            tip += SpecOf(edit->mask()).kind == ValueKind::Money ? "\nDollars, calculated" : "\nCalculated";
+        edit->setToolTip(tip);
+    }
 }

@@ -54,3 +54,7 @@ private:
     MessageSink* messages_ = nullptr;
     Handler onUserEdit_;
 };
+
+// Gives every masked field under `root` a tooltip: what it means (its hint or its label), its unit
+// and, for an entry, the range it takes; a result says it is calculated.
+void CompleteFieldTips(QWidget* root);

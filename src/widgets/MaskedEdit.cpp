@@ -1,5 +1,6 @@
 #include "widgets/MaskedEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -117,6 +118,35 @@ void MaskedEdit::focusInEvent(QFocusEvent* event) {
         });
 }
 
+namespace {
+constexpr const char* EnterButtonProperty = "quillmereEnterButton";
+}
+
+void MaskedEdit::SetEnterButton(QWidget* container, QAbstractButton* button) {
+    container->setProperty(EnterButtonProperty, QVariant::fromValue(static_cast<QObject*>(button)));
+}
+
+void MaskedEdit::pressEnter() {
+    QAbstractButton* button = nullptr;
+    for (QWidget* w = parentWidget(); w && !button; w = w->parentWidget())
+        button = qobject_cast<QAbstractButton*>(w->property(EnterButtonProperty).value<QObject*>());
+    if (!button || !button->isEnabled()) {
+        focusNextChild();
+        return;
+    }
+    // The value is taken as on leaving, then the button acts; the field keeps the focus.
+    emit left();
+    if (!hasFocus())
+        return;  // the value was refused and the message took the focus back
+    button->click();
+    setFocus(Qt::OtherFocusReason);
+    editing_ = true;
+    setText(editTextOf(displayText_));
+    entryText_ = text();
+    userEdited_ = false;
+    selectAll();
+}
+
 void MaskedEdit::restoreEntryText() {
     setText(entryText_);
     userEdited_ = false;
@@ -124,6 +154,11 @@ void MaskedEdit::restoreEntryText() {
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()) {
+        pressEnter();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && editing_ && text() != entryText_) {
         restoreEntryText();
         event->accept();

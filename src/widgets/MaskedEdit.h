@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QAbstractButton;
+
 #include "core/PictureMask.h"
 
 // The masked entry field. Shows the mask's text while not being edited, takes digits, one
@@ -38,6 +40,10 @@ public:
     // Back to the text the field had on entry, selected, for a value that was refused.
     void restoreEntryText();
 
+    // Enter in a field presses the button set on the field's container (a page's Calculate),
+    // keeping the focus in the field; without one it acts as Tab.
+    static void SetEnterButton(QWidget* container, QAbstractButton* button);
+
 signals:
     void left();
     // A key the field could not take.
@@ -57,4 +63,5 @@ private:
     QString entryText_;
 
     void flash();
+    void pressEnter();
 };

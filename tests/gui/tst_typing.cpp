@@ -23,6 +23,8 @@ private slots:
     void outOfRangeIsRefusedWithAMessage_data();
     void outOfRangeIsRefusedWithAMessage();
     void leavingUntouchedFieldSaysNothing();
+    void enterRunsTheCalculationOrActsAsTab();
+    void everyFieldHasATooltip();
 
 private:
     MaskedEdit* field(const char* name);
@@ -181,6 +183,38 @@ void TestTyping::leavingUntouchedFieldSaysNothing() {
     QTest::qWait(50);
     QVERIFY(catcher.texts.isEmpty());
     QCOMPARE(edit->text(), QString("0"));
+}
+
+void TestTyping::enterRunsTheCalculationOrActsAsTab() {
+    // The payment tab computes on leaving a field: Enter moves on as Tab does.
+    MaskedEdit* price = field("edtMPISalesPrice");
+    FocusByTab(price);
+    QTest::keyClicks(price, "200000");
+    QTest::keyClick(price, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(price->text(), QString("$200,000.00"));
+    QCOMPARE(QApplication::focusWidget(), field("edtMPIDownPaymentSum"));
+
+    // The schedule has its button: Enter creates it and the field keeps the focus, selected.
+    window->gotoChosenCalculator(CalcId::Amort);
+    MaskedEdit* term = field("edtNumPmts");
+    FocusByTab(term);
+    QTest::keyClicks(term, "120");
+    QTest::keyClick(term, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), term);
+    QCOMPARE(term->selectedText(), QString("120"));
+    QCOMPARE(window->state().amort.grdAmortization.size(), size_t(120));
+}
+
+void TestTyping::everyFieldHasATooltip() {
+    for (MaskedEdit* edit : window->findChildren<MaskedEdit*>()) {
+        if (!edit->isVisibleTo(window) && edit->parentWidget() && !edit->parentWidget()->isVisibleTo(window))
+            continue;
+        QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+    }
+    QCOMPARE(field("edtMPITermInMonths")->toolTip(), QString("Term in Months\nmonths, 1 to 600 months"));
+    QCOMPARE(field("edtMPIPayment")->toolTip(), QString("Monthly Payment (P&I)\nDollars, calculated"));
 }
 
 QTEST_MAIN(TestTyping)

@@ -108,6 +108,7 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
         return b;
     };
     btnCalculate_ = button("btnCalculate", "Create or Refresh Schedule", &AmortPage::CalcAmortization);
+    MaskedEdit::SetEnterButton(this, btnCalculate_);
     btnAddExtra_ = button("btnAddExtra", "Add Prepayments", &AmortPage::btnExtraClick);
     btnAnnualMonthly_ = button("btnAnnualMonthly", AnnualChartCaption, &AmortPage::btnAnnualMonthlyClick);
     buttons->addStretch();
@@ -192,8 +193,10 @@ QWidget* AmortPage::createPrepaymentPanel() {
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
         row->addWidget(b);
+        return b;
     };
-    button("btnRecalcExtra", "Apply Extra", &AmortPage::btnRecalcExtraClick);
+    MaskedEdit::SetEnterButton(pnlAddExtra_,
+                               button("btnRecalcExtra", "Apply Extra", &AmortPage::btnRecalcExtraClick));
     button("btnRemove", "Remove Extra", &AmortPage::btnRemoveClick);
     button("btnCancel", "Return to Amort", &AmortPage::btnCancelClick);
     grid->addWidget(pnlRemoveExtra, 5, 0, 1, 3);

@@ -70,6 +70,7 @@ QWidget* QcPage::createMissingTab() {
                     0, 1, 2);
     btnCalcQuickCalc_ = new QPushButton("Calculate", tab);
     btnCalcQuickCalc_->setObjectName("btnCalcQuickCalc");
+    MaskedEdit::SetEnterButton(tab, btnCalcQuickCalc_);
     SetHint(btnCalcQuickCalc_, "Click to calculate results ...");
     connect(btnCalcQuickCalc_, &QPushButton::clicked, this, Guarded([this] { btnCalcQuickCalcClick(); }));
     grid->addWidget(btnCalcQuickCalc_, row, 1);
