@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 16> Topics{{
+constexpr std::array<std::pair<int, const char*>, 17> Topics{{
     {HelpContext::MainWindow, "main-window.html"},
     {HelpContext::HelpWindow, HelpTopics::HowToUseHelp},
+    {HelpContext::UpdateWizard, "main-window.html#update"},
     {HelpContext::Preferences, "preferences.html"},
     {20, "quick-calculators.html"},
     {30, "mortgage-qualifier.html"},

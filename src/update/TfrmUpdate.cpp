@@ -12,6 +12,7 @@
 #include "update/TWebFileInfo.h"
 #include "update/VersionPage.h"
 #include "widgets/EventGuard.h"
+#include "widgets/HelpContext.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ QPushButton* HintedButton(const QString& text, const char* name, const QString& 
 TfrmUpdate::TfrmUpdate(TWebFileInfo& webInfo, QWidget* parent) : QDialog(parent), web_(webInfo) {
     setObjectName("frmUpdate");
     setWindowTitle("Tallowmark Software's Update Wizard");
+    HelpContext::Set(this, HelpContext::UpdateWizard);
     web_.setOwner(this);
 
     auto* layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@ namespace HelpContext {
 
 constexpr int MainWindow = 5;
 constexpr int HelpWindow = 6;
+constexpr int UpdateWizard = 7;
 constexpr int Preferences = 10;
 // Carried by some controls of a calculator: they show the topic of the calculator they are on.
 constexpr int CalculatorTopic = 45;

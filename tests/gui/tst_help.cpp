@@ -20,7 +20,11 @@
 #include "help/HelpEngine.h"
 #include "help/HelpFiles.h"
 #include "help/HelpService.h"
+#include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
+#include "update/TWebFileInfo.h"
+#include "update/TfrmUpdate.h"
+#include "widgets/HelpContext.h"
 
 Q_DECLARE_METATYPE(CalcId)
 
@@ -35,7 +39,9 @@ private slots:
     void helpButtonShowsThePageTopic_data();
     void helpButtonShowsThePageTopic();
     void f1ShowsTheFocusedControlsTopic();
-    void f1InThePreferencesDialog();
+    void f1InADialog_data();
+    void f1InADialog();
+    void updateWizardHasItsTopic();
     void menuItems_data();
     void menuItems();
     void searchFindsAGlossaryTerm();
@@ -126,28 +132,50 @@ void TestHelp::f1ShowsTheFocusedControlsTopic() {
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
-void TestHelp::f1InThePreferencesDialog() {
-    QString topic;
+void TestHelp::f1InADialog_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("Preferences") << "mnuPreferencesSetValues"
+                                 << "edtP_LoanAmount"
+                                 << "preferences.html";
+}
+
+void TestHelp::f1InADialog() {
+    QFETCH(QString, command);
+    QFETCH(QString, control);
+    QFETCH(QString, topic);
+    QString shown;
     bool usable = false;
     QTimer::singleShot(0, this, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
-        auto* field = dialog->findChild<QWidget*>("edtP_LoanAmount");
+        auto* field = dialog->findChild<QWidget*>(control);
         QVERIFY(field);
         FocusByTab(field);
         QTest::keyClick(field, Qt::Key_F1);
-        topic = shownTopic();
+        shown = shownTopic();
         // A modal dialog blocks other windows; the help window is usable as the dialog's own.
         usable = helpWindow() && helpWindow()->isVisible() && helpWindow()->parentWidget() == dialog;
         dialog->close();
     });
-    window->findChild<QAction*>("mnuPreferencesSetValues")->trigger();
-    QCOMPARE(topic, QString("preferences.html"));
+    auto* action = window->findChild<QAction*>(command);
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    QCOMPARE(shown, topic);
     QVERIFY(usable);
     // The help stays open after the dialog.
     QVERIFY(helpWindow());
     QTRY_VERIFY(helpWindow()->isVisible());
     QVERIFY(!helpWindow()->parentWidget());
+}
+
+void TestHelp::updateWizardHasItsTopic() {
+    // Shown, the wizard reads the version page at once; its context is enough here.
+    TWebFileInfo web;
+    TfrmUpdate wizard(web, window);
+    QCOMPARE(HelpTopics::ForContext(HelpContext::Of(wizard.findChild<QWidget*>("btnClose"))),
+             QString("main-window.html#update"));
 }
 
 void TestHelp::menuItems_data() {
