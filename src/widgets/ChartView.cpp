@@ -129,6 +129,10 @@ void ChartView::fill() {
 
 void ChartView::applyPalette(bool dark) {
     chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    // The theme resets the legend's font; a size smaller keeps four names in a narrow chart.
+    QFont legend = font();
+    legend.setPointSizeF(legend.pointSizeF() * 0.85);
+    chart()->legend()->setFont(legend);
     chart()->setBackgroundRoundness(0);
     setBackgroundBrush(chart()->backgroundBrush());
 }
