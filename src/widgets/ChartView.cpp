@@ -12,7 +12,6 @@
 #include <QStatusTipEvent>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "core/MessageSink.h"
@@ -79,8 +78,10 @@ void ChartView::fill() {
     for (size_t i = 0; same && i < lines_.size(); ++i)
         same = lines_[i]->name() == QString::fromStdString(data_.series[i].name);
     if (!same) {
-        for (QLineSeries* line : lines_)
-            c->removeSeries(line), delete line;
+        for (QLineSeries* line : lines_) {
+            c->removeSeries(line);
+            delete line;
+        }
         lines_.clear();
         for (const ChartSeries& s : data_.series) {
             auto* line = new QLineSeries(c);
