@@ -46,7 +46,7 @@ std::string MonthlyScheduleCsv(const AmortSheet& sheet) {
 }
 
 std::string AnnualScheduleCsv(const AmortSheet& sheet) {
-    return GridCsv({"Year", "Period", "Principal Paid", "Interest Paid", "Total Paid"},
+    return GridCsv({"Year", "Period", "Principal Paid", "Interest Paid", "Total Paid", "Year-End Balance"},
                    sheet.grdAnnualAmortization);
 }
 

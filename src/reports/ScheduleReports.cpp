@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "calculators/amort/AmortCalculations.h"
 #include "calculators/amort/AmortSheet.h"
 #include "calculators/ls/LsSheet.h"
 #include "reports/ReportLayouts.h"
@@ -88,9 +89,26 @@ std::vector<Column> ScheduleColumns(std::vector<const char*> titles, double firs
     return columns;
 }
 
+// The schedule's totals under its rows: captions over their values, in equal columns.
+void AddTotals(Report& r, const std::vector<ScheduleTotal>& totals) {
+    if (totals.empty())
+        return;
+    std::vector<ReportCell> captions, values;
+    const double width = 1.0 / static_cast<double>(totals.size());
+    for (size_t i = 0; i < totals.size(); ++i) {
+        const double left = width * static_cast<double>(i);
+        captions.push_back(Cell(Q(totals[i].caption), left, width - 0.01, ReportAlign::Right));
+        values.push_back(Cell(Q(totals[i].value), left, width - 0.01, ReportAlign::Right, true));
+    }
+    r.body.push_back(Rule());
+    r.body.push_back(Line(std::move(captions), 8.5));
+    r.body.push_back(Line(std::move(values), 8.5));
+}
+
 // A schedule with the loan on every page and the grid's rows; nothing unless row 1 is payment 1.
 std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, const QString& title,
-                                     const QString& subject, const std::vector<Column>& columns) {
+                                     const QString& subject, const std::vector<Column>& columns,
+                                     const std::vector<ScheduleTotal>& totals = {}) {
     if (!HasFirstPayment(rows))
         return std::nullopt;
     Report r;
@@ -100,6 +118,7 @@ std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, cons
     r.pageNumbers = true;
     AddLoanHeader(r, s);
     AddTable(r, columns, rows);
+    AddTotals(r, totals);
     r.body.push_back(Gap(10));
     r.body.push_back(Picture(ReportPictureName::Amortization, ChartHeight));
     return r;
@@ -111,15 +130,16 @@ std::optional<Report> AmortizationReport(const AmortSheet& s) {
     return ScheduleReport(s, s.grdAmortization, "Loan Amortization Schedule", "Amortization Schedule",
                           ScheduleColumns({"PMT", "Month", "Principal", "Interest", "Total Principal",
                                            "Total Interest", "Prepayment", "BALANCE"},
-                                          0.07, 0.12));
+                                          0.07, 0.12),
+                          ScheduleTotals(s));
 }
 
 std::optional<Report> AnnualAmortizationReport(const AmortSheet& s) {
-    return ScheduleReport(s, s.grdAnnualAmortization, "Annual Amortization Schedule",
-                          "Annual Amortization Schedule",
-                          ScheduleColumns({"Year", "Period", "Principal Paid\nDuring Period",
-                                           "Interest Paid\nDuring Period", "Total Paid\nDuring Period"},
-                                          0.08, 0.22));
+    return ScheduleReport(
+        s, s.grdAnnualAmortization, "Annual Amortization Schedule", "Annual Amortization Schedule",
+        ScheduleColumns({"Year", "Period", "Principal Paid\nDuring Period", "Interest Paid\nDuring Period",
+                         "Total Paid\nDuring Period", "Balance at\nYear End"},
+                        0.07, 0.19));
 }
 
 Report LoanSpreadReport(const LsSheet& s) {

@@ -14,6 +14,7 @@ private slots:
     void annualView();
     void negativeAmountsAreSummed();
     void malformedMonthCellLeavesNoRows();
+    void unreadableBalanceLeavesItBlank();
     void amountsNoScheduleHoldsLeaveNoRows_data();
     void amountsNoScheduleHoldsLeaveNoRows();
     void yearsOfFiveDigits();
@@ -67,7 +68,7 @@ void TestAnnualAmortization::annualView_data() {
 
     QTest::newRow("January start, 360 rows")
         << "Jan" << 360 << 0.0 << 30 << QStringList{"Jan - Dec 2000", "Jan - Dec 2001", "Jan - Dec 2029"}
-        << QStringList{"1", "Jan - Dec 2000", "$718.77", "$8,721.63", "$9,440.40"};
+        << QStringList{"1", "Jan - Dec 2000", "$718.77", "$8,721.63", "$9,440.40", "$99,281.23"};
     QTest::newRow("March start, 360 rows")
         << "Mar" << 360 << 0.0 << 31 << QStringList{"Mar - Dec 2000", "Jan - Dec 2001", "Jan - Feb 2030"}
         << QStringList{"1", "Mar - Dec 2000"};
@@ -88,7 +89,7 @@ void TestAnnualAmortization::annualView_data() {
         << QStringList{"1", "Dec 2000"};
     QTest::newRow("5000 on payments 1 to 12, 70 rows")
         << "Jan" << 360 << 5000.0 << 6 << QStringList{"Jan - Dec 2000", "Jan - Dec 2001", "Jan - Oct 2005"}
-        << QStringList{"1", "Jan - Dec 2000", "$63,184.48", "$6,255.92", "$69,440.40"};
+        << QStringList{"1", "Jan - Dec 2000", "$63,184.48", "$6,255.92", "$69,440.40", "$36,815.52"};
     QTest::newRow("no schedule") << "Jan" << 0 << 0.0 << 0 << QStringList{} << QStringList{};
 }
 
@@ -108,13 +109,16 @@ void TestAnnualAmortization::annualView() {
     QCOMPARE(QString::fromStdString(annual[std::min<size_t>(1, annual.size() - 1)][1]), periods[1]);
     QCOMPARE(QString::fromStdString(annual.front()[1]), periods[0]);
     QCOMPARE(QString::fromStdString(annual.back()[1]), periods[2]);
-    // Years count up from 1, and the sums add up to the schedule's totals.
+    // Years count up from 1, the sums add up to the schedule's totals, and each year ends owing
+    // what the year before left less the year's principal, the last one nothing.
     double principal = 0, interest = 0;
     for (size_t i = 0; i < annual.size(); ++i) {
         QCOMPARE(annual[i][0], std::to_string(i + 1));
         principal += ChangeCurrencyStringToFloat(annual[i][2]);
         interest += ChangeCurrencyStringToFloat(annual[i][3]);
+        QCOMPARE(annual[i][5], MoneyText(100000 - principal));
     }
+    QCOMPARE(annual.back()[5], std::string("$0.00"));
     QCOMPARE(MoneyText(principal), s.grdAmortization.back()[4]);
     QCOMPARE(MoneyText(interest), s.grdAmortization.back()[5]);
 }
@@ -136,6 +140,18 @@ void TestAnnualAmortization::malformedMonthCellLeavesNoRows() {
         QVERIFY_THROWS_EXCEPTION(ConversionError, FillGrdAnnualAmortization(s));
         QVERIFY(s.grdAnnualAmortization.empty());
     }
+}
+
+// A document's balance cell was never read before the year-end column: one that is no amount
+// leaves that year's balance blank and the sums as they were.
+void TestAnnualAmortization::unreadableBalanceLeavesItBlank() {
+    AmortSheet s = Schedule(100000, 8.75, 24, "Jan", 2000);
+    auto expected = s.grdAnnualAmortization;
+    expected[0][5].clear();
+    s.grdAmortization[11][7] = "";
+    FillGrdAnnualAmortization(s);
+    QVERIFY(s.grdAnnualAmortization == expected);
+    QCOMPARE(s.grdAnnualAmortization[1][5], std::string("$0.00"));
 }
 
 void TestAnnualAmortization::amountsNoScheduleHoldsLeaveNoRows_data() {

@@ -28,6 +28,8 @@ private slots:
     void fiveDigitYearsStayWhole();
     void cbMonthChange_data();
     void cbMonthChange();
+    void totals_data();
+    void totals();
     void hasSchedule_data();
     void hasSchedule();
     void addPrepaymentsNeedsASchedule();
@@ -141,6 +143,55 @@ void TestAmortSchedule::schedule() {
     QCOMPARE(int(s.grdAmortization.size()), rows);
     QCOMPARE(row(checked).mid(0, cells.size()), cells);
     QCOMPARE(QString::fromStdString(s.edtAmortPayment.text()), amount > 0 && n > 0 ? "$786.70" : "$0.00");
+}
+
+// The footer: counts and sums of the rows shown and the final payment's own amount.
+void TestAmortSchedule::totals_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("extra");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("sample loan") << 100000.0 << 8.75 << 360 << 0.0
+                                 << QStringList{"360", "$100,000.00", "$183,212.97", "$0.00", "$787.67"};
+    QTest::newRow("5000 on payments 1 to 12")
+        << 100000.0 << 8.75 << 360 << 5000.0
+        << QStringList{"70", "$100,000.00", "$14,636.59", "$60,000.00", "$354.29"};
+    QTest::newRow("rounded payment overpays")
+        << 1000.0 << 6.0 << 12 << 0.0 << QStringList{"12", "$1,000.00", "$32.80", "$0.00", "$86.03"};
+    QTest::newRow("a 1,250,000 loan")
+        << 1250000.0 << 6.5 << 360 << 0.0
+        << QStringList{"360", "$1,250,000.00", "$1,594,306.61", "$0.00", "$7,901.46"};
+    QTest::newRow("no schedule") << 100000.0 << 8.75 << 0 << 0.0 << QStringList{};
+}
+
+void TestAmortSchedule::totals() {
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, n);
+    QFETCH(double, extra);
+    QFETCH(QStringList, values);
+    loan(amount, rate, n);
+    calculate();
+    if (extra > 0)
+        apply(Mode::Range, 1, 12, extra);
+    QStringList captions, shown;
+    for (const ScheduleTotal& total : ScheduleTotals(s)) {
+        captions << QString::fromStdString(total.caption);
+        shown << QString::fromStdString(total.value);
+    }
+    QCOMPARE(shown, values);
+    if (!values.isEmpty())
+        QCOMPARE(captions, (QStringList{"Payments", "Total Principal", "Total Interest", "Total Prepayments",
+                                        "Final Payment"}));
+    // Rows as a document saved them count as they stand; a cell that is no amount gives no totals.
+    if (amount == 100000 && n == 360 && extra == 0) {
+        s.grdAmortization.back()[2] = "$781.00";
+        s.grdAmortization.back()[7] = "$0.97";
+        QCOMPARE(ScheduleTotals(s)[4].value, std::string("$786.70"));
+        s.grdAmortization.back()[3] = "x";
+        QVERIFY(ScheduleTotals(s).empty());
+    }
 }
 
 void TestAmortSchedule::refreshKeepsPrepaymentsAtTheirNumbers() {

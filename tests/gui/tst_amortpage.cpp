@@ -27,6 +27,8 @@ private slots:
     void loanOfZeroHasNoSchedule();
     void decemberStartTypedIntoTheMonth();
     void annualView();
+    void columnsFitTheirTextsAndTheWidth();
+    void totalsUnderTheSchedule();
     void refusalsShowTheirMessage_data();
     void refusalsShowTheirMessage();
     void valuesBeyondTheirRangesAreRefused();
@@ -220,6 +222,75 @@ void TestAmortPage::annualView() {
     click("btnAnnualMonthly");
     QVERIFY(find<QWidget>("grdAmortization")->isVisible());
     QCOMPARE(toggle->text(), QString("View Annual Chart"));
+}
+
+void TestAmortPage::columnsFitTheirTextsAndTheWidth() {
+    TypeAndLeave(*window, "edtMortAmt", "1250000");
+    click("btnCalculate");
+    QCOMPARE(row("grdAmortization", 0)[7], QString("$1,249,280.82"));
+    for (int width : {0, 700}) {  // as the window opens, then squeezed
+        if (width > 0) {
+            window->resize(width, window->height());
+            QApplication::processEvents();
+        }
+        for (const char* name : {"grdAmortization", "grdAnnualAmortization"}) {
+            if (QString(name) == "grdAnnualAmortization")
+                click("btnAnnualMonthly");
+            auto* grid = find<QTableView>(name);
+            QAbstractItemModel* model = grid->model();
+            const QFontMetrics metrics = grid->fontMetrics();
+            int total = 0;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                for (int r = 0; r < model->rowCount(); ++r) {
+                    const QString text = model->index(r, c).data().toString();
+                    QVERIFY2(grid->columnWidth(c) > metrics.horizontalAdvance(text), qPrintable(text));
+                }
+                total += grid->columnWidth(c);
+            }
+            // The columns take the grid's whole width, and the page gives the grid what they need.
+            QCOMPARE(total, grid->viewport()->width());
+        }
+        click("btnAnnualMonthly");
+    }
+}
+
+void TestAmortPage::totalsUnderTheSchedule() {
+    const QStringList names{"lblTotalPayments", "lblTotalPrincipal", "lblTotalInterest",
+                            "lblTotalPrepayments", "lblFinalPayment"};
+    auto values = [&] {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << find<QLabel>(name.toLatin1().constData())->text();
+        return texts;
+    };
+    QCOMPARE(values(), (QStringList{"360", "$100,000.00", "$183,212.97", "$0.00", "$787.67"}));
+    QCOMPARE(row("grdAmortization", 359)[7], QString("$0.00"));
+    auto* grid = find<QTableView>("grdAmortization");
+    auto* footer = find<QWidget>("pnlAmortTotals");
+    QVERIFY(footer->isVisible() && !grid->isAncestorOf(footer));
+    QVERIFY(footer->mapTo(window, QPoint(0, 0)).y() >= grid->mapTo(window, QPoint(0, grid->height())).y());
+
+    click("btnAddExtra");
+    TypeAndLeave(*window, "edtFromPmt", "1");
+    TypeAndLeave(*window, "edtToPmt", "12");
+    TypeAndLeave(*window, "edtExtraAmount", "5000");
+    click("btnRecalcExtra");
+    QCOMPARE(values(), (QStringList{"70", "$100,000.00", "$14,636.59", "$60,000.00", "$354.29"}));
+    click("btnCancel");
+
+    // The annual view shows the balance at each year's end instead.
+    click("btnAnnualMonthly");
+    QVERIFY(!footer->isVisible());
+    QCOMPARE(find<QTableView>("grdAnnualAmortization")->model()->headerData(5, Qt::Horizontal).toString(),
+             QString("Year-End Balance"));
+    QCOMPARE(row("grdAnnualAmortization", 0)[5], QString("$36,815.52"));
+    QCOMPARE(row("grdAnnualAmortization", 5)[5], QString("$0.00"));
+
+    click("btnAnnualMonthly");
+    TypeAndLeave(*window, "edtMortAmt", "0");
+    click("btnCalculate");
+    QVERIFY(!footer->isVisible());
+    QVERIFY(boxes->texts.isEmpty());
 }
 
 void TestAmortPage::refusalsShowTheirMessage_data() {

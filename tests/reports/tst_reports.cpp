@@ -166,6 +166,13 @@ void TestReports::scheduleBreaksBetweenRowsWithHeaderOnEveryPage() {
     // Every row once, none lost at a page break.
     for (int pmt : {1, 50, 51, 52, 100, 200, 359, 360})
         QCOMPARE(text.count(QRegularExpression(QString("\\n %1 [A-Z][a-z]{2} \\d{4} ").arg(pmt))), 1);
+    // The totals once, after the last row: the final payment takes the balance left.
+    QVERIFY(text.contains(" 360 Feb 2054 $781.97 $5.70 $100,000.00 $183,212.97 $0.00 $0.00\n"));
+    const QString totals =
+        "Payments Total Principal Total Interest Total Prepayments Final Payment\n"
+        " 360 $100,000.00 $183,212.97 $0.00 $787.67\n";
+    QCOMPARE(text.count(totals), 1);
+    QVERIFY(text.indexOf(totals) > text.indexOf(" 360 Feb 2054"));
 }
 
 void TestReports::annualScheduleAndNoScheduleNoReport() {
@@ -174,11 +181,15 @@ void TestReports::annualScheduleAndNoScheduleNoReport() {
     QVERIFY(annual);
     QCOMPARE(annual->title, "Annual Amortization Schedule");
     const QString text = Text(*annual);
-    QVERIFY(
-        text.contains("Principal Paid Interest Paid Total Paid\n Year Period During Period During Period "
-                      "During Period\n"));
+    QVERIFY2(text.contains("Principal Paid Interest Paid Total Paid Balance at\n Year Period During Period "
+                           "During Period During Period Year End\n"),
+             qPrintable(text.left(600)));
     const std::vector<std::string>& first = s.amort.grdAnnualAmortization.front();
-    QVERIFY(text.contains(QString::fromStdString(" 1 " + first[1] + " " + first[2] + " " + first[3])));
+    QVERIFY(text.contains(QString::fromStdString(" 1 " + first[1] + " " + first[2] + " " + first[3] + " " +
+                                                 first[4] + " " + first[5] + "\n")));
+    QCOMPARE(first[5], std::string("$99,405.42"));
+    QVERIFY(
+        text.contains(QRegularExpression(" 31 Jan - Feb 2054 \\$1,557.31 \\$17.06 \\$1,574.37 \\$0.00\n")));
     QCOMPARE(annual->body.size(), s.amort.grdAnnualAmortization.size() + 2);  // rows, a gap, the chart
 
     s.amort.grdAmortization.front().front().assign(1, '2');
@@ -361,7 +372,8 @@ void TestReports::scheduleCsvSumsToTheTotals() {
     const QStringList annual =
         QString::fromStdString(AnnualScheduleCsv(s.amort)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(annual.size(), qsizetype(s.amort.grdAnnualAmortization.size() + 1));
-    QCOMPARE(annual[0], "Year,Period,Principal Paid,Interest Paid,Total Paid");
+    QCOMPARE(annual[0], "Year,Period,Principal Paid,Interest Paid,Total Paid,Year-End Balance");
+    QVERIFY(annual.back().endsWith(",0.00"));
     const QStringList ls = QString::fromStdString(LoanSpreadCsv(s.ls)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(ls.size(), int(s.ls.grdLS.size()));
 }

@@ -15,7 +15,7 @@ namespace {
 
 using Cells = std::vector<std::vector<std::string>>;
 
-constexpr int kPmt = 0, kMonth = 1, kPrincipal = 2, kInterest = 3, kPrepayment = 6;
+constexpr int kPmt = 0, kMonth = 1, kPrincipal = 2, kInterest = 3, kPrepayment = 6, kBalance = 7;
 
 // The engine shows its refusals through the sink only while one of our handlers runs.
 class SinkScope {
@@ -164,8 +164,14 @@ void FillGrdAnnualAmortization(AmortSheet& s) {
         Add(total, principal);
         Add(total, interest);
         auto money = [](std::int64_t cents) { return MoneyText(static_cast<double>(cents) / 100); };
+        // Documents never needed the balance cell to read; one that is no amount shows blank.
+        std::string balance;
+        try {
+            balance = money(ScheduleCellCents(Cell(monthly[size_t(next - 1)], kBalance)));
+        } catch (const ConversionError&) {
+        }
         annual.push_back({IntText(int(annual.size()) + 1), std::move(period), money(principal),
-                          money(interest), money(total)});
+                          money(interest), money(total), std::move(balance)});
     };
     auto monthAndYear = [](const std::string& cell) { return ParseMonth(cell) + " " + ParseYear(cell); };
 
@@ -187,6 +193,30 @@ void FillGrdAnnualAmortization(AmortSheet& s) {
                                 : "Jan - " + monthAndYear(Cell(monthly.back(), kMonth)));
     }
     s.grdAnnualAmortization = std::move(annual);
+}
+
+std::vector<ScheduleTotal> ScheduleTotals(const AmortSheet& s) {
+    if (!HasSchedule(s))
+        return {};
+    std::int64_t principal = 0, interest = 0, prepayments = 0;
+    try {
+        for (const auto& row : s.grdAmortization) {
+            Add(principal, ScheduleCellCents(Cell(row, kPrincipal)));
+            Add(interest, ScheduleCellCents(Cell(row, kInterest)));
+            Add(prepayments, ScheduleCellCents(Cell(row, kPrepayment)));
+        }
+    } catch (const ConversionError&) {
+        return {};  // a damaged document's rows: no totals rather than wrong ones
+    }
+    const auto& last = s.grdAmortization.back();
+    const std::int64_t finalPayment =
+        ScheduleCellCents(Cell(last, kPrincipal)) + ScheduleCellCents(Cell(last, kInterest));
+    auto money = [](std::int64_t cents) { return LongMoneyText(static_cast<double>(cents) / 100); };
+    return {{"Payments", IntText(static_cast<long long>(s.grdAmortization.size()))},
+            {"Total Principal", money(principal)},
+            {"Total Interest", money(interest)},
+            {"Total Prepayments", money(prepayments)},
+            {"Final Payment", money(finalPayment)}};
 }
 
 void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {

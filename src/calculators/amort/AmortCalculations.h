@@ -38,13 +38,22 @@ void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& me
 // The engine's rows into grdAmortization (the rows after payoff are not shown; no rows give one
 // blank row) and its payment into edtAmortPayment.
 void FillGrdAmortization(AmortSheet& sheet);
-// Rebuilds the annual view from the monthly grid's texts; no schedule leaves it without rows.
+// Rebuilds the annual view from the monthly grid's texts, each loan year with its sums and the
+// balance at its end; no schedule leaves it without rows.
 // A malformed month or amount cell, or a sum beyond what a schedule holds, throws
 // ConversionError and leaves the view without rows.
 void FillGrdAnnualAmortization(AmortSheet& sheet);
 // A money cell of the schedule ("$1,234.56", "($5.00)" when negative) in whole cents. Throws
 // ConversionError for text that is no money text or an amount no schedule holds.
 std::int64_t ScheduleCellCents(const std::string& cell);
+// The footer of the monthly schedule, summed from its rows as shown (a document's rows as
+// saved): the number of payments, the principal, interest and prepayments paid and the amount
+// of the final payment. Nothing without a schedule or when a cell is no money text.
+struct ScheduleTotal {
+    std::string caption;
+    std::string value;
+};
+std::vector<ScheduleTotal> ScheduleTotals(const AmortSheet& sheet);
 // Rebuilds memPrepayments from the monthly grid: "<PMT> <Prepayment>" per row.
 void CreatePrepaymentList(AmortSheet& sheet);
 // The non-zero prepayments of a prepayment list as (payment number, amount). Throws

@@ -21,14 +21,19 @@
 #include "core/NumberText.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
+#include "widgets/FittedColumns.h"
 #include "widgets/GridCopy.h"
 #include "widgets/PlainCellDelegate.h"
 #include "widgets/StringTableModel.h"
 
 namespace {
 
-constexpr std::array<int, 8> MonthlyWidths{39, 55, 65, 65, 90, 90, 80, 90};
-constexpr std::array<int, 5> AnnualWidths{39, 116, 140, 140, 140};
+// The widest text each column can hold: loans up to the amount field's capacity, rows up to 600
+// payments (50 years) and first payments up to the year 9999.
+const QStringList MonthlyWidest{"600",           "May 9999",       "$9,999,999.99", "$999,999.99",
+                                "$9,999,999.99", "$99,999,999.99", "$9,999,999.99", "$9,999,999.99"};
+const QStringList AnnualWidest{
+    "50", "Jan - Dec 9999", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99"};
 constexpr int MinimumGridHeight = 100;
 
 QStringList MonthlyHeadings() {
@@ -37,7 +42,12 @@ QStringList MonthlyHeadings() {
 }
 
 QStringList AnnualHeadings() {
-    return {"Year", "Period", "Total Annual Principal", "Total Annual Interest", "Total Annual Payment"};
+    return {"Year",
+            "Period",
+            "Total Annual Principal",
+            "Total Annual Interest",
+            "Total Annual Payment",
+            "Year-End Balance"};
 }
 
 // While typing, the month text may only grow towards one of the twelve abbreviations; what is
@@ -122,17 +132,23 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     grdAnnualAmortization_ = createGrid("grdAnnualAmortization", annualModel_);
     grdAmortization_->setAccessibleName("Monthly amortization schedule");
     grdAnnualAmortization_->setAccessibleName("Annual amortization schedule");
+    monthlyColumns_ = new FittedColumns(grdAmortization_, MonthlyWidest);
+    annualColumns_ = new FittedColumns(grdAnnualAmortization_, AnnualWidest);
     // The chart follows whichever grid is shown, beside it.
     chtAmort_ = new ChartView(
         "chtAmort", [this] { return AmortChart(state().amort); }, host.messages(), this);
     chtAmort_->setAccessibleName(
         "Schedule chart: balance with and without prepayments, interest and principal paid");
+    monthly_ = new QWidget(this);
+    auto* monthly = new QVBoxLayout(monthly_);
+    monthly->setContentsMargins(0, 0, 0, 0);
+    monthly->addWidget(grdAmortization_, 1);
+    monthly->addWidget(createTotalsPanel());
     auto* schedule = new QHBoxLayout;
-    schedule->addWidget(grdAmortization_, 3);
+    schedule->addWidget(monthly_, 3);
     schedule->addWidget(grdAnnualAmortization_, 3);
     schedule->addWidget(chtAmort_, 2);
     layout->addLayout(schedule, 1);
-    setColumnWidths();
     refreshControls();
 }
 
@@ -203,6 +219,29 @@ QWidget* AmortPage::createPrepaymentPanel() {
     return pnlAddExtra_;
 }
 
+QWidget* AmortPage::createTotalsPanel() {
+    pnlAmortTotals_ = new QFrame(this);
+    pnlAmortTotals_->setObjectName("pnlAmortTotals");
+    pnlAmortTotals_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* grid = new QGridLayout(pnlAmortTotals_);
+    constexpr const char* names[] = {"lblTotalPayments", "lblTotalPrincipal", "lblTotalInterest",
+                                     "lblTotalPrepayments", "lblFinalPayment"};
+    for (int i = 0; i < int(totals_.size()); ++i) {
+        auto* caption = new QLabel(pnlAmortTotals_);
+        auto* value = new QLabel(pnlAmortTotals_);
+        value->setObjectName(names[i]);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        caption->setBuddy(value);
+        grid->addWidget(caption, 0, i, Qt::AlignRight);
+        grid->addWidget(value, 1, i, Qt::AlignRight);
+        totals_[size_t(i)] = {caption, value};
+    }
+    return pnlAmortTotals_;
+}
+
 QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
     auto* grid = new QTableView(this);
     grid->setObjectName(name);
@@ -219,22 +258,8 @@ QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
 }
 
 void AmortPage::setColumnWidths() {
-    // The starting widths, widened where a heading or a typical cell would not fit in this font.
-    auto fit = [](QTableView* grid, const auto& widths, const QStringList& headings,
-                  const QStringList& samples) {
-        const QFontMetrics cell = grid->fontMetrics();
-        const QFontMetrics heading = grid->horizontalHeader()->fontMetrics();
-        for (int i = 0; i < int(widths.size()); ++i) {
-            int w = std::max({widths[size_t(i)], heading.horizontalAdvance(headings[i]) + 12,
-                              cell.horizontalAdvance(samples[i]) + 10});
-            grid->setColumnWidth(i, w);
-        }
-    };
-    fit(grdAmortization_, MonthlyWidths, MonthlyHeadings(),
-        {"360", "Sep 2000", "$10,000.00", "$10,000.00", "$100,000.00", "$100,000.00", "$10,000.00",
-         "$100,000.00"});
-    fit(grdAnnualAmortization_, AnnualWidths, AnnualHeadings(),
-        {"30", "Jan - Dec 2000", "$100,000.00", "$100,000.00", "$100,000.00"});
+    monthlyColumns_->fit();
+    annualColumns_->fit();
 }
 
 void AmortPage::refreshControls() {
@@ -271,8 +296,14 @@ void AmortPage::refreshControls() {
 
     btnAnnualMonthly_->setText(s.annualShown ? MonthlyChartCaption : AnnualChartCaption);
     SetHint(btnAnnualMonthly_, s.annualShown ? MonthlyChartHint : AnnualChartHint);
-    grdAmortization_->setVisible(!s.annualShown);
+    monthly_->setVisible(!s.annualShown);
     grdAnnualAmortization_->setVisible(s.annualShown);
+    const std::vector<ScheduleTotal> totals = ScheduleTotals(s);
+    pnlAmortTotals_->setVisible(totals.size() == totals_.size());
+    for (size_t i = 0; i < totals.size() && i < totals_.size(); ++i) {
+        totals_[i].first->setText(QString::fromStdString(totals[i].caption));
+        totals_[i].second->setText(QString::fromStdString(totals[i].value));
+    }
 
     bool reloaded = false;
     if (shownMonthly_ != s.grdAmortization) {
@@ -301,7 +332,6 @@ void AmortPage::CalcAmortization() {
         throw;
     }
     host().AllowPrinting();
-    setColumnWidths();
     refresh();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/CalculatorPage.h"
@@ -12,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class ChartView;
+class FittedColumns;
 class StringTableModel;
 
 // The loan amortization schedule: the loan, its first payment month and year, the monthly grid or
@@ -43,8 +46,9 @@ protected:
 
 private:
     QWidget* createPrepaymentPanel();
+    QWidget* createTotalsPanel();
     QTableView* createGrid(const char* name, StringTableModel* model);
-    // The starting column widths and headings of both grids.
+    // Both grids' columns fitted to their texts again.
     void setColumnWidths();
 
     MaskedEdit *edtMortAmt_ = nullptr, *edtIRate_ = nullptr, *edtNumPmts_ = nullptr,
@@ -59,6 +63,10 @@ private:
     QLabel *lblFromPmt_ = nullptr, *lblToPmt_ = nullptr;
     QTableView *grdAmortization_ = nullptr, *grdAnnualAmortization_ = nullptr;
     StringTableModel *monthlyModel_ = nullptr, *annualModel_ = nullptr;
+    FittedColumns *monthlyColumns_ = nullptr, *annualColumns_ = nullptr;
+    QWidget* monthly_ = nullptr;  // the monthly grid with its totals under it
+    QFrame* pnlAmortTotals_ = nullptr;
+    std::array<std::pair<QLabel*, QLabel*>, 5> totals_{};  // caption and value of each total
     // What the grids showed at the last refresh: a refresh that changes nothing keeps the
     // scroll position and selection.
     std::vector<std::vector<std::string>> shownMonthly_, shownAnnual_;

@@ -32,7 +32,7 @@ struct AmortSheet {
 
     // Data rows of the monthly schedule, eight cells each ("PMT" ... "Balance"); no header row.
     std::vector<std::vector<std::string>> grdAmortization;
-    // Data rows of the annual view, five cells each ("Year" ... "Total Annual Payment"); no header row.
+    // Data rows of the annual view, six cells each ("Year" ... "Year-End Balance"); no header row.
     std::vector<std::vector<std::string>> grdAnnualAmortization;
     // One line per schedule row: its "PMT" cell, a blank and its "Prepayment" cell.
     std::string memPrepayments;
