@@ -94,7 +94,7 @@ void TestAccessibility::gridsExposeTheirHeaders() {
     QVERIFY(cell && cell->tableCellInterface());
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers.front()->text(QAccessible::Name), "Principal");
+    QCOMPARE(FirstHeaderName(headers), "Principal");
     QVERIFY(!iface->text(QAccessible::Name).isEmpty());
 }
 

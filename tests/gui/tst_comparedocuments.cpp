@@ -89,8 +89,8 @@ void TestCompareDocuments::threeDocumentsOneBad() {
                                                       ->tableInterface()
                                                       ->cellAt(1, 1)
                                                       ->tableCellInterface();
-            spoken = cell->rowHeaderCells().value(0)->text(QAccessible::Name) + "/" +
-                     cell->columnHeaderCells().value(0)->text(QAccessible::Name);
+            spoken =
+                FirstHeaderName(cell->rowHeaderCells()) + "/" + FirstHeaderName(cell->columnHeaderCells());
             table->reject();
         }
     });

@@ -1,5 +1,7 @@
 #include "GuiTestSupport.h"
 
+#include <QAccessible>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -81,4 +83,11 @@ QString PreferencesFileText() {
 
 void StartWithZeroValues() {
     WritePreferencesFile("[GeneralValues]\nDefaultValueSet=0\n");
+}
+
+QString FirstHeaderName(const QList<QAccessibleInterface*>& headers) {
+    const QString name = headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Name);
+    for (QAccessibleInterface* header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    return name;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QAccessibleInterface;
 class QWidget;
 class TfrmMain;
 
@@ -30,6 +31,9 @@ void ShowAndActivate(QWidget& window);
 void TypeAndLeave(QWidget& window, const char* fieldName, const QString& text);
 // Puts the focus on a control the way the user's Tab key would.
 void FocusByTab(QWidget* widget);
+// The name of the first of a table cell's header cells. Qt hands header cells out without keeping
+// them, so this deletes them all.
+QString FirstHeaderName(const QList<QAccessibleInterface*>& headers);
 // The text a named field shows.
 QString FieldText(QWidget& window, const char* fieldName);
 
