@@ -11,6 +11,7 @@
 
 #include "core/BuildInfo.h"
 #include "preferences/LinkSettings.h"
+#include "widgets/SvgIcon.h"
 
 QString CompileDate() {
     const QDate built = QDate::fromString(BuildInfo::BuildDate, Qt::ISODate);
@@ -34,7 +35,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
     picture->setObjectName("imgAboutProduct");
-    picture->setPixmap(QIcon(":/desktop/quillmere.svg").pixmap(64, 64));
+    picture->setPixmap(SvgIcon(":/desktop/quillmere.svg").pixmap(64, 64));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     auto* name = new QLabel("<b>Quillmere</b>", this);

@@ -10,6 +10,7 @@
 #include "app/SplashScreen.h"
 #include "app/TfrmMain.h"
 #include "printing/PdfCommand.h"
+#include "widgets/SvgIcon.h"
 
 QString CommandLineDocument(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments[1].isEmpty())
@@ -29,7 +30,7 @@ int RunQuillmere(int argc, char** argv) {
     QApplication::setOrganizationName("Tallowmark");
     QApplication::setApplicationName("QLMR");
     QApplication::setApplicationVersion(TfrmMain::Version);
-    QApplication::setWindowIcon(QIcon::fromTheme("accessories-calculator"));
+    QApplication::setWindowIcon(SvgIcon(":/desktop/quillmere.svg"));
     const QString document = CommandLineDocument(QApplication::arguments());
 
     // One running copy per user: a later start hands its document over and ends here, before

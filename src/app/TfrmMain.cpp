@@ -37,6 +37,7 @@
 #include "preferences/LinkSettings.h"
 #include "preferences/PreferencesFile.h"
 #include "preferences/PreferencesLocation.h"
+#include "preferences/ViewSettings.h"
 #include "printing/ReportPrinting.h"
 #include "update/TWebFileInfo.h"
 #include "update/TfrmUpdate.h"
@@ -45,17 +46,8 @@
 #include "widgets/FieldBinder.h"
 #include "widgets/HelpContext.h"
 #include "widgets/PlainMessageBox.h"
+#include "widgets/SvgIcon.h"
 #include "widgets/VerticalLabel.h"
-
-namespace {
-
-// The desktop theme's icon, else the style's own. The style's icon is made only when the theme has
-// none: it reads every size of its picture at once.
-QIcon ThemeIcon(const QStyle& style, const QString& name, QStyle::StandardPixmap fallback) {
-    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : style.standardIcon(fallback);
-}
-
-}  // namespace
 
 void TfrmMain::MessageBoxSink::showInformation(const std::string& text) {
     PlainMessageBox(parent_, QMessageBox::Information, QString::fromStdString(text));
@@ -105,11 +97,13 @@ TfrmMain::~TfrmMain() {
     delete centralWidget();
 }
 
-QToolButton* TfrmMain::addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+QToolButton* TfrmMain::addToolButton(const char* name, const QString& text, const QString& themeIcon,
                                      const QString& hint) {
     auto* b = new QToolButton(pnlButtonBar_);
     b->setObjectName(name);
-    b->setIcon(ThemeIcon(*style(), themeIcon, QStyle::StandardPixmap(fallbackIcon)));
+    b->setText(text);
+    // Our own drawing is rendered only when the theme has none and the button is first painted.
+    b->setIcon(ThemeOrOwnIcon(themeIcon));
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAutoRaise(true);
@@ -143,6 +137,13 @@ void TfrmMain::createActions() {
     MnuFileExit_ = action("MnuFileExit", "E&xit");
     MnuFileExit_->setShortcut(QKeySequence("Ctrl+Q"));
     connect(MnuFileExit_, &QAction::triggered, this, [this] { MnuFileExitClick(); });
+    mnuPreferencesButtonText_ = action("mnuPreferencesButtonText", "Show &Button Text");
+    mnuPreferencesButtonText_->setCheckable(true);
+    mnuPreferencesButtonText_->setChecked(ViewSettings::toolbarText());
+    connect(mnuPreferencesButtonText_, &QAction::toggled, this, [this](bool shown) {
+        ViewSettings::setToolbarText(shown);
+        showButtonText(shown);
+    });
     mnuPreferencesSetValues_ = action("mnuPreferencesSetValues", "&Configure Preferred Values ...");
     connect(mnuPreferencesSetValues_, &QAction::triggered, this,
             Guarded([this] { mnuPreferencesSetValuesClick(); }));
@@ -200,6 +201,8 @@ void TfrmMain::createMenus() {
     QMenu* prefs = bar->addMenu("&Preferences");
     prefs->setObjectName("MnuPreferences");
     prefs->addAction(mnuPreferencesSetValues_);
+    prefs->addSeparator();
+    prefs->addAction(mnuPreferencesButtonText_);
     QMenu* defaults = prefs->addMenu("Set Default &Calculator");
     defaults->setObjectName("mnuPrefDefaultCalc");
     auto* group = new QActionGroup(this);
@@ -380,27 +383,24 @@ void TfrmMain::createButtonBar() {
     pnlButtonBar_->setFloatable(false);
     pnlButtonBar_->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    btnOpen_ = addToolButton("btnOpen", "document-open", QStyle::SP_DialogOpenButton, "Open ...");
+    btnOpen_ = addToolButton("btnOpen", "Open", "document-open", "Open ...");
     connect(btnOpen_, &QToolButton::clicked, mnuFileOpen_, &QAction::trigger);
-    btnSave_ = addToolButton("btnSave", "document-save", QStyle::SP_DialogSaveButton, "Save ...");
+    btnSave_ = addToolButton("btnSave", "Save", "document-save", "Save ...");
     connect(btnSave_, &QToolButton::clicked, mnuFileSave_, &QAction::trigger);
-    btnReset_ = addToolButton("btnReset", "edit-clear", QStyle::SP_DialogResetButton, "Reset values");
+    btnReset_ = addToolButton("btnReset", "Reset", "edit-clear", "Reset values");
     btnReset_->setPopupMode(QToolButton::InstantPopup);
     btnReset_->setEnabled(false);
-    btnPrint_ = addToolButton("btnPrint", "document-print-preview", QStyle::SP_FileDialogContentsView,
-                              "Display Print Preview ...");
+    btnPrint_ = addToolButton("btnPrint", "Preview", "document-print-preview", "Display Print Preview ...");
     btnPrint_->setEnabled(false);
     connect(btnPrint_, &QToolButton::clicked, MnuFilePrint_, &QAction::trigger);
-    btnUpdate_ = addToolButton("btnUpdate", "system-software-update", QStyle::SP_BrowserReload,
-                               "Check for New Version ...");
+    btnUpdate_ = addToolButton("btnUpdate", "Update", "system-software-update", "Check for New Version ...");
     connect(btnUpdate_, &QToolButton::clicked, this, Guarded([this] { ShowUpdate(); }));
-    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "accessories-calculator",
-                                        QStyle::SP_ComputerIcon, "Display Popup Calculator ...");
+    btnPopupCalculator_ = addToolButton("btnPopupCalculator", "Calculator", "accessories-calculator",
+                                        "Display Popup Calculator ...");
     connect(btnPopupCalculator_, &QToolButton::clicked, this, Guarded([this] { ShowPopupCalculator(); }));
-    btnHelp_ = addToolButton("btnHelp", "help-contents", QStyle::SP_DialogHelpButton, "Display Help ...");
+    btnHelp_ = addToolButton("btnHelp", "Help", "help-contents", "Display Help ...");
     connect(btnHelp_, &QToolButton::clicked, this, Guarded([this] { btnHelpClick(); }));
-    btnPrefs_ = addToolButton("btnPrefs", "preferences-system", QStyle::SP_FileDialogDetailedView,
-                              "Configure Default Values ...");
+    btnPrefs_ = addToolButton("btnPrefs", "Defaults", "preferences-system", "Configure Default Values ...");
     connect(btnPrefs_, &QToolButton::clicked, mnuPreferencesSetValues_, &QAction::trigger);
 
     auto* spacer = new QWidget(pnlButtonBar_);
@@ -415,9 +415,17 @@ void TfrmMain::createButtonBar() {
     btnCalculators_->setPopupMode(QToolButton::InstantPopup);
     btnCalculators_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pnlButtonBar_->addWidget(btnCalculators_);
-    btnExit_ =
-        addToolButton("btnExit", "application-exit", QStyle::SP_DialogCloseButton, "Exit Quillmere ...");
+    btnExit_ = addToolButton("btnExit", "Exit", "application-exit", "Exit Quillmere ...");
     connect(btnExit_, &QToolButton::clicked, this, [this] { MnuFileExitClick(); });
+    showButtonText(ViewSettings::toolbarText());
+}
+
+void TfrmMain::showButtonText(bool shown) {
+    for (QToolButton* b : pnlButtonBar_->findChildren<QToolButton*>()) {
+        // Ours only: the tool bar's own extension arrow keeps its look.
+        if (b != btnCalculators_ && b->objectName().startsWith("btn"))
+            b->setToolButtonStyle(shown ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
 }
 
 QWidget* TfrmMain::createMainMenuPage() {
@@ -433,12 +441,11 @@ QWidget* TfrmMain::createMainMenuPage() {
         b->setToolTip(info.buttonHint);
         b->setStatusTip(info.buttonHint);
         b->setFlat(true);
-        // Hover turns the caption red.
-        b->setStyleSheet(
-            "QPushButton { text-align: left; padding: 3px 10px; } QPushButton:hover { color: red; }");
+        b->setAttribute(Qt::WA_Hover);
+        b->installEventFilter(this);  // hover turns the caption red
         CalcId id = info.id;
         connect(b, &QPushButton::clicked, this, Guarded([this, id] { gotoChosenCalculator(id); }));
-        buttons->addWidget(b);
+        buttons->addWidget(b, 0, Qt::AlignLeft);
     }
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -446,7 +453,7 @@ QWidget* TfrmMain::createMainMenuPage() {
     auto* right = new QVBoxLayout;
     auto* picture = new QLabel(page);
     picture->setObjectName("imgProduct");
-    picture->setPixmap(ThemeIcon(*style(), "go-home", QStyle::SP_DirHomeIcon).pixmap(96, 96));
+    picture->setPixmap(SvgIcon(":/desktop/quillmere.svg").pixmap(96, 96));
     picture->setAlignment(Qt::AlignCenter);
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(this);
@@ -656,6 +663,15 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == "imgProduct" && event->type() == QEvent::MouseButtonRelease) {
         RunGuarded([this] { MnuHelpAboutClick(); });
         return true;
+    }
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::ButtonText, event->type() == QEvent::HoverEnter
+                                                   ? QColor(Qt::red)
+                                                   : QApplication::palette(b).color(QPalette::ButtonText));
+            b->setPalette(pal);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -140,7 +140,9 @@ private:
     void afterReset();
     void createPages();
     QWidget* createMainMenuPage();
-    QToolButton* addToolButton(const char* name, const QString& themeIcon, int fallbackIcon,
+    // Text under the icons, or icons only (a switch of the user's settings).
+    void showButtonText(bool shown);
+    QToolButton* addToolButton(const char* name, const QString& text, const QString& themeIcon,
                                const QString& hint);
     void repairAfterMathError();
     void reportInputError(const InputError& error);
@@ -171,6 +173,7 @@ private:
     QAction *mnuFileNew_ = nullptr, *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr,
             *mnuFileSave_ = nullptr, *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr,
             *MnuFilePrint_ = nullptr, *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
+    QAction* mnuPreferencesButtonText_ = nullptr;
     QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
     QAction* reopenSeparator_ = nullptr;
     QAction* mnuFileCompare_ = nullptr;

@@ -49,6 +49,12 @@ private:
     const MaskSpec& format_;
 };
 
+// Black or white, whichever reads better on `background` (by its perceived brightness).
+QColor ReadableOn(const QColor& background) {
+    const double luma = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    return luma >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 }  // namespace
 
 MaskedEdit::MaskedEdit(PictureMask mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
@@ -69,13 +75,15 @@ void MaskedEdit::setLook(Look look) {
         case Look::Entry:
             break;
         case Look::Result:
-            pal.setColor(QPalette::Base, QColor(255, 255, 160));
-            pal.setColor(QPalette::Text, Qt::black);
+            // Yellow, pale on a light palette and deep on a dark one, so it never glares.
+            pal.setColor(QPalette::Base, pal.color(QPalette::Base).lightness() >= 128 ? QColor(255, 255, 160)
+                                                                                      : QColor(92, 84, 20));
+            pal.setColor(QPalette::Text, ReadableOn(pal.color(QPalette::Base)));
             break;
         case Look::Calculated:
         case Look::Answer:
             pal.setColor(QPalette::Base, pal.color(QPalette::Highlight));
-            pal.setColor(QPalette::Text, Qt::black);
+            pal.setColor(QPalette::Text, ReadableOn(pal.color(QPalette::Base)));
             break;
         case Look::Greyed:
             pal.setColor(QPalette::Text, pal.color(QPalette::Disabled, QPalette::Text));

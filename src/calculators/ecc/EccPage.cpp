@@ -18,29 +18,15 @@
 #include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
 #include "widgets/HelpContext.h"
+#include "widgets/SvgIcon.h"
 
 namespace {
 
 using Look = MaskedEdit::Look;
 
-// A small padlock, shut or open: the lock buttons' picture.
+// A small padlock, shut or open: the lock buttons' picture, drawn at the screen's scale.
 QIcon PadlockIcon(bool shut) {
-    QPixmap pixmap(22, 22);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 2.2));
-    const qreal lift = shut ? 0 : 4;
-    QRectF bow(6, 2 - lift, 10, 10);
-    p.drawArc(bow, 0, 180 * 16);
-    p.drawLine(QPointF(6, 7 - lift), QPointF(6, 11 - (shut ? 0 : lift)));
-    p.drawLine(QPointF(16, 7 - lift), QPointF(16, 11));
-    p.setPen(QPen(QColor(120, 85, 10), 1));
-    p.setBrush(QColor(222, 170, 40));
-    p.drawRoundedRect(QRectF(3.5, 10.5, 15, 10), 2, 2);
-    p.setBrush(QColor(90, 60, 0));
-    p.drawEllipse(QPointF(11, 15), 1.6, 1.6);
-    return QIcon(pixmap);
+    return SvgIcon(shut ? ":/icons/padlock-shut.svg" : ":/icons/padlock-open.svg");
 }
 
 void SetRowStretch(QGridLayout* grid) {

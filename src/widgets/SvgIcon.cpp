@@ -1,0 +1,65 @@
+#include "widgets/SvgIcon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString resource) : resource_(std::move(resource)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = scaledPixmap(rect.size() * scale, mode, state, scale);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // QIcon asks for the size in device pixels already multiplied by the scale.
+    QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        const QString key = QStringLiteral("qm-svg:%1:%2x%3:%4")
+                                .arg(resource_)
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(int(mode));
+        QPixmap pm;
+        if (!QPixmapCache::find(key, &pm)) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            QSvgRenderer(resource_).render(&p);
+            p.end();
+            pm = QPixmap::fromImage(image);
+            if (mode == QIcon::Disabled) {
+                // The style greys a plain pixmap the way it greys every disabled icon.
+                QIcon plain(pm);
+                pm = plain.pixmap(pixels, QIcon::Disabled, state);
+            }
+            QPixmapCache::insert(key, pm);
+        }
+        pm.setDevicePixelRatio(scale);
+        return pm;
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
+    QString key() const override { return QStringLiteral("QuillmereSvg"); }
+
+private:
+    QString resource_;
+};
+
+}  // namespace
+
+QIcon SvgIcon(const QString& resource) {
+    return QIcon(new SvgIconEngine(resource));
+}
+
+QIcon ThemeOrOwnIcon(const QString& name) {
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : SvgIcon(":/icons/" + name + ".svg");
+}
