@@ -18,10 +18,6 @@ std::string Written(Write write) {
 
 }  // namespace
 
-ClosingCostDefaults PreferencesFileStore::readClosingCosts() {
-    return ReadClosingCosts(PreferencesLocation::fileToRead());
-}
-
 std::string PreferencesFileStore::writeClosingCosts(const ClosingCostDefaults& costs) {
     return Written([&costs](const std::string& path) { WriteClosingCosts(costs, path); });
 }

@@ -5,7 +5,6 @@
 // The preferences store on the user's preferences file (see PreferencesLocation).
 class PreferencesFileStore : public PreferencesStore {
 public:
-    ClosingCostDefaults readClosingCosts() override;
     std::string writeClosingCosts(const ClosingCostDefaults& costs) override;
     std::string writeEscrows(const EscrowCounts& counts) override;
     // The window's own key: the default calculator, written when it is chosen.

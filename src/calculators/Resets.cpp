@@ -72,6 +72,8 @@ void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& message
     state.mq.edtCalculatedHousingRatio = 0;
     state.mq.edtCalculatedDebtRatio = 0;
     LockAll(state.ecc);
+    LoadPanelDefaults(state.ecc, state.prefs, ValueSet::Zero);
+    TotalLineItems(state.ecc);
 
     // The schedule always follows its zeroed fields, whatever page shows: a zero loan has none.
     NewAmortSchedule(state.amort);

@@ -20,7 +20,8 @@ enum class PreferredReset { ToZero, Keep };
 // Every calculator to zero values, and the preferred values as `preferred` says.
 // The qualifier's taxes and insurance, the extra-payment entries and the prepayment calculator's
 // extra amount keep their values; the month controls get the start-up month, the schedule's year
-// the start-up year, and the hidden PMI reserve months stay 2. The schedule is made again from
+// the start-up year, and the hidden PMI reserve months stay 2. The closing-cost panels get the
+// preferences' line items and counts, and their totals. The schedule is made again from
 // the zeroed loan; the loan spread table is refilled when `current` is its page.
 void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& messages, PreferredReset preferred);
 

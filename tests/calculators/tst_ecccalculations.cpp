@@ -1,8 +1,10 @@
 #include <QTest>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/MathError.h"
+#include "core/MessageSink.h"
 
 // The closing-cost rules on the sheet: the PMI table, the affordability estimate, every lock
 // state, the line items and the reset.
@@ -24,6 +26,8 @@ private slots:
     void panelsTotalTheirLineItems();
     void resetRelocksLoadsAndRecalculates_data();
     void resetRelocksLoadsAndRecalculates();
+    void resetsFillThePanelsFromTheirSet_data();
+    void resetsFillThePanelsFromTheirSet();
     void annualPercentageRate_data();
     void annualPercentageRate();
     void pmiEnd_data();
@@ -234,7 +238,7 @@ void TestEcc::lineItemsAndCashToClose() {
     s.edtEccOriginationPoints = 1;
     s.edtEccDiscountPoints = 0.5;
     ShowClosingCosts(s, ClosingCostDefaults{});
-    OpenEscrowPanel(s, EscrowCounts{});
+    ShowEscrowCounts(s, EscrowCounts{});
     s.edtPMIIMonths = 2;
     CalcECC(s, prefs);
     QCOMPARE(T(s.edtOriginationFee), QString("$1,216.00"));
@@ -262,7 +266,7 @@ void TestEcc::countsAndZeroCostsGiveZeroRows() {
     EccSheet s;
     PreferredValues prefs;
     Fill(s, Inputs{});
-    OpenEscrowPanel(s, EscrowCounts{0, 3, 12, 0});
+    ShowEscrowCounts(s, EscrowCounts{0, 3, 12, 0});
     CalcECC(s, prefs);
     QCOMPARE(T(s.edtII), QString("$0.00"));
     QCOMPARE(T(s.edtHOII), QString("$0.00"));
@@ -279,7 +283,7 @@ void TestEcc::negativeCashToCloseIsShown() {
     PreferredValues prefs;
     Fill(s, Inputs{});
     ShowClosingCosts(s, ClosingCostDefaults{});
-    OpenEscrowPanel(s, EscrowCounts{});
+    ShowEscrowCounts(s, EscrowCounts{});
     s.edtSellerPaid = 90000;
     CalcECC(s, prefs);
     // 30,400 + 1,152 + 1,219.81 - 90,000
@@ -324,8 +328,10 @@ void TestEcc::panelsTotalTheirLineItems() {
     QCOMPARE(s.openPanel, EccSheet::Panel::None);
     QCOMPARE(T(s.edtEccCClosingCosts), QString("$345.50"));  // 1..9 + 100 + 200 + 0.50, seller-paid apart
 
-    OpenEscrowPanel(s, EscrowCounts{10, 4, 11, 3});
+    OpenEscrowPanel(s);
     QCOMPARE(s.openPanel, EccSheet::Panel::Escrows);
+    QCOMPARE(T(s.edtEccCClosingCosts), QString("$345.50"));  // opening changes nothing
+    ShowEscrowCounts(s, EscrowCounts{10, 4, 11, 3});
     QCOMPARE(T(s.edtHOIPMonths), QString("11"));
     EscrowCounts counts = TypedEscrowCounts(s);
     QCOMPARE(counts.InterimInterestDays, 10);
@@ -345,8 +351,9 @@ void TestEcc::resetRelocksLoadsAndRecalculates_data() {
     QTest::addColumn<QStringList>("expected");  // price, loan, P&I, total, escrows, cash, ratios
     QTest::newRow("samples") << 1 << QStringList{"$177,000.00", "$141,600.00", "$942.07", "$1,122.07",
                                                  "$1,277.34",   "$38,004.34",  "28",      "39"};
-    QTest::newRow("zero values") << 0 << QStringList{"$0.00", "$0.00", "$0.00", "$0.00",
-                                                     "$0.00", "$0.00", "0",     "0"};
+    // The closing costs of the zero values are the preferences' line items.
+    QTest::newRow("zero values") << 0 << QStringList{"$0.00", "$0.00",     "$0.00", "$0.00",
+                                                     "$0.00", "$1,152.00", "0",     "0"};
 }
 
 void TestEcc::resetRelocksLoadsAndRecalculates() {
@@ -364,6 +371,55 @@ void TestEcc::resetRelocksLoadsAndRecalculates() {
                     T(s.edtEccCMonthlyPayment), T(s.edtEccCEscrows),    T(s.edtEccCCashRequiredToClose),
                     T(s.edtEccCHousingRatio),   T(s.edtEccCDebtRatio)};
     QCOMPARE(got, expected);
+}
+
+enum class Reset { EccZero, EccSamples, AllZero, AllSamples };
+
+void TestEcc::resetsFillThePanelsFromTheirSet_data() {
+    QTest::addColumn<Reset>("reset");
+    QTest::addColumn<QStringList>("expected");  // appraisal, seller-paid, days, closing costs, escrows, cash
+    const QStringList zero{"$400.00", "$100.00", "20", "$1,252.00", "$0.00", "$1,152.00"};
+    const QStringList samples{"$275.00", "$100.00", "15", "$1,327.00", "$1,277.34", "$37,904.34"};
+    QTest::newRow("ECC to zero values") << Reset::EccZero << zero;
+    QTest::newRow("ECC to samples") << Reset::EccSamples << samples;
+    QTest::newRow("all to zero values") << Reset::AllZero << zero;
+    QTest::newRow("all to samples") << Reset::AllSamples << samples;
+}
+
+// Zero values take the user's line items and counts from the preferences, the samples keep their
+// own; the seller-paid costs are the preferences' in both. The totals are the line items' sums.
+void TestEcc::resetsFillThePanelsFromTheirSet() {
+    QFETCH(Reset, reset);
+    QFETCH(QStringList, expected);
+    CalculatorState state;
+    state.prefs.ClosingCosts.AppraisalFee = 400;
+    state.prefs.ClosingCosts.SellerPaid = 100;
+    state.prefs.Escrows.InterimInterestDays = 20;
+    state.ecc.edtAF = 9999;
+    state.ecc.edtIIDays = 9;
+    struct NoMessages : MessageSink {
+        void showInformation(const std::string&) override {}
+    } sink;
+    switch (reset) {
+        case Reset::EccZero:
+            ResetCalculator(state, CalcId::ECC, ValueSet::Zero, sink);
+            break;
+        case Reset::EccSamples:
+            ResetCalculator(state, CalcId::ECC, ValueSet::Samples, sink);
+            break;
+        case Reset::AllZero:
+            ResetAllToZero(state, CalcId::Menu, sink, PreferredReset::ToZero);
+            break;
+        case Reset::AllSamples:
+            ResetAllToSamples(state, sink);
+            break;
+    }
+    const EccSheet& s = state.ecc;
+    const QStringList got{T(s.edtAF),          T(s.edtSellerPaid),
+                          T(s.edtIIDays),      T(s.edtEccCClosingCosts),
+                          T(s.edtEccCEscrows), T(s.edtEccCCashRequiredToClose)};
+    QCOMPARE(got, expected);
+    QCOMPARE(state.prefs.ClosingCosts.AppraisalFee, 400.0);  // the defaults stay the user's
 }
 
 // The expected rates solve the level-payment equation for the loan less the prepaid charges by

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -217,15 +218,33 @@ void TestResets::allToZero() {
     QCOMPARE(p.Term, 0);
     QCOMPARE(p.Year, 2024);
 
-    // Every field of lines 10 to 186 holds 0 but for the stated exceptions.
+    // Every field of lines 10 to 186 holds 0 but for the stated exceptions: among them the
+    // closing-cost panels' line items and counts, which are the preferences' (their defaults
+    // here), and the totals they make.
+    const EccSheet& e = s.ecc;
+    const std::map<const MaskedValue*, double> exceptions{{&e.edtPMIIMonths, 2},
+                                                          {&s.amort.edtYear, 2024},
+                                                          {&e.edtAF, 300},
+                                                          {&e.edtCR, 42},
+                                                          {&e.edtTSF, 85},
+                                                          {&e.edtTIF, 200},
+                                                          {&e.edtTS, 100},
+                                                          {&e.edtSTT, 75},
+                                                          {&e.edtRF, 50},
+                                                          {&e.edtOF, 300},
+                                                          {&e.edtIIDays, 15},
+                                                          {&e.edtPTIMonths, 3},
+                                                          {&e.edtHOIPMonths, 12},
+                                                          {&e.edtHOIIMonths, 2},
+                                                          {&e.edtEccCClosingCosts, 1152},
+                                                          {&e.edtEccCCashRequiredToClose, 1152}};
     const auto lines = DocumentLines(s);
     for (int number = 10; number <= 186; ++number) {
         const DocumentLine& line = lines[size_t(number - 1)];
         if (!line.field)
             continue;
-        const double want = line.field == &s.ecc.edtPMIIMonths ? 2
-                            : line.field == &s.amort.edtYear   ? 2024
-                                                               : 0;
+        const auto exception = exceptions.find(line.field);
+        const double want = exception == exceptions.end() ? 0 : exception->second;
         QVERIFY2(line.field->value() == want, line.name);
     }
     QCOMPARE(s.amort.cbMonth, std::string("Mar"));

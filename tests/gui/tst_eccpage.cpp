@@ -1,14 +1,19 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/DocumentCommands.h"
 #include "app/TfrmMain.h"
+#include "document/DocumentText.h"
 #include "preferences/PreferencesLocation.h"
 
 namespace {
@@ -31,6 +36,8 @@ private slots:
     void typedPriceThenTypedLoan();
     void typedDownPaymentMovesThePercent();
     void fullDownPaymentReportsAMathError();
+    void totalsAreTheLineItemsSums_data();
+    void totalsAreTheLineItemsSums();
     void closingPanelWithoutFileAndAfterOk();
     void escrowPanelKeepsItsCounts();
     void unreadableClosingCostTakesItsDefault();
@@ -48,6 +55,7 @@ private:
     }
     QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
     QWidget* widget(const char* name) const { return window->findChild<QWidget*>(name); }
+    QCheckBox* box(const char* name) const { return window->findChild<QCheckBox*>(name); }
     TfrmMain* window = nullptr;
 };
 
@@ -85,7 +93,9 @@ void TestEccPage::click(const char* name) {
     auto* b = window->findChild<QAbstractButton*>(name);
     QVERIFY2(b, name);
     QVERIFY2(b->isVisible() && b->isEnabled(), name);
-    QTest::mouseClick(b, Qt::LeftButton);
+    // A check box takes the click on its box, not on the free space beside its caption.
+    const QPoint at = qobject_cast<QCheckBox*>(b) ? QPoint(6, b->height() / 2) : QPoint();
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }
 
@@ -202,6 +212,73 @@ void TestEccPage::fullDownPaymentReportsAMathError() {
     QTRY_COMPARE(boxes.texts, QStringList{QString::fromStdString(TfrmMain::MathErrorText(CalcId::ECC))});
 }
 
+enum class Start { ZeroValues, Samples, Document, EccZeroAfterSamples, NewAfterSamples };
+
+void TestEccPage::totalsAreTheLineItemsSums_data() {
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QStringList>("expected");  // closing costs, escrows, cash, appraisal, days
+    const QStringList zero{"$1,152.00", "$0.00", "$1,152.00", "$300.00", "15"};
+    // The page computes with the preferences' qualifying ratios (28 and 36).
+    const QStringList samples{"$1,327.00", "$1,219.81", "$32,946.81", "$275.00", "15"};
+    QTest::newRow("zero values at start-up") << Start::ZeroValues << zero;
+    QTest::newRow("samples") << Start::Samples << samples;
+    // The samples with an appraisal of $600 and 20 days of interest, saved and opened again.
+    QTest::newRow("a document's own items")
+        << Start::Document << QStringList{"$1,652.00", "$1,336.41", "$33,388.41", "$600.00", "20"};
+    QTest::newRow("ECC to zero values") << Start::EccZeroAfterSamples << zero;
+    QTest::newRow("New") << Start::NewAfterSamples << zero;
+}
+
+// The totals are their line items' sums from the start, and opening a panel and pressing OK
+// without a change changes nothing on the page.
+void TestEccPage::totalsAreTheLineItemsSums() {
+    QFETCH(Start, start);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString document = dir.filePath("own items.qlm");
+    if (start != Start::ZeroValues)
+        window->ResetAllToSamples();
+    if (start == Start::Document) {
+        window->gotoChosenCalculator(CalcId::ECC);
+        click("btnCalcClosing");
+        TypeAndLeave(*window, "edtAF", "600");
+        click("btnClosePnlClosing");
+        click("btnCalcEscrows");
+        TypeAndLeave(*window, "edtIIDays", "20");
+        click("btnClosePnlEscrow");
+        window->gotoChosenCalculator(CalcId::Menu);
+        QFile f(document);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(DocumentText(window->state())));
+        f.close();
+        window->ResetAllToZero();
+        QVERIFY(window->documents().openDocument(document));
+    } else if (start == Start::EccZeroAfterSamples) {
+        window->findChild<QAction*>("mnuResetThisZero")->trigger();
+    } else if (start == Start::NewAfterSamples) {
+        MessageBoxCatcher discard(QMessageBox::Discard);
+        window->findChild<QAction*>("mnuFileNew")->trigger();
+    }
+    auto totals = [this] {
+        return QStringList{FieldText(*window, "edtEccCClosingCosts"), FieldText(*window, "edtEccCEscrows"),
+                           FieldText(*window, "edtEccCCashRequiredToClose")};
+    };
+    // Before the page computes anything, then on it.
+    const EccSheet& s = window->state().ecc;
+    QCOMPARE(QString::fromStdString(s.edtEccCClosingCosts.text()), expected[0]);
+    window->gotoChosenCalculator(CalcId::ECC);
+    QCOMPARE(totals(), expected.mid(0, 3));
+
+    click("btnCalcClosing");
+    QCOMPARE(Plain(FieldText(*window, "edtAF")), Plain(expected[3]));
+    click("btnClosePnlClosing");
+    QCOMPARE(totals(), expected.mid(0, 3));
+    click("btnCalcEscrows");
+    QCOMPARE(Plain(FieldText(*window, "edtIIDays")), expected[4]);
+    click("btnClosePnlEscrow");
+    QCOMPARE(totals(), expected.mid(0, 3));
+}
+
 void TestEccPage::closingPanelWithoutFileAndAfterOk() {
     typeExample("20");
     click("btnCalcClosing");
@@ -219,6 +296,8 @@ void TestEccPage::closingPanelWithoutFileAndAfterOk() {
     // Tab cycles inside the open panel.
     FocusByTab(widget("edtSellerPaid"));
     QTest::keyClick(widget("edtSellerPaid"), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("cbClosingCostsDefaults"));
+    QTest::keyClick(widget("cbClosingCostsDefaults"), Qt::Key_Tab);
     QCOMPARE(focused(), QString("btnClosePnlClosing"));
     QTest::keyClick(widget("btnClosePnlClosing"), Qt::Key_Tab);
     QCOMPARE(focused(), QString("edtAF"));
@@ -226,18 +305,32 @@ void TestEccPage::closingPanelWithoutFileAndAfterOk() {
     TypeAndLeave(*window, "edtAF", "275");
     TypeAndLeave(*window, "edtSellerPaid", "40000");
     QCOMPARE(FieldText(*window, "edtEccCClosingCosts"), QString("$1,127.00"));
-    QCOMPARE(FieldText(*window, "edtEccCCashRequiredToClose"),
-             QString("-$8,473.00"));  // a negative cash is shown
+    // 30,400 + 1,127 + the escrows of the preferences' counts, 1,219.81, - 40,000: a negative
+    // cash is shown.
+    QCOMPARE(FieldText(*window, "edtEccCCashRequiredToClose"), QString("-$7,253.19"));
+    // OK keeps the values on the page; the preferences only when asked to.
+    QCOMPARE(box("cbClosingCostsDefaults")->text(), QString("Save as my defaults"));
+    QVERIFY(!box("cbClosingCostsDefaults")->isChecked());
     click("btnClosePnlClosing");
     QVERIFY(!widget("pnlClosing")->isVisible());
     QVERIFY(widget("btnCalcClosing")->isEnabled());
     QVERIFY(widget("btnCalcEscrows")->isEnabled());
-    QVERIFY(fileText().contains("[ClosingCosts]\nAppraisalFee=275\nCreditReport=42\n"));
-    QVERIFY(fileText().contains("OtherFees=300\nSellerPaid=40000\n"));
+    QCOMPARE(FieldText(*window, "edtEccCClosingCosts"), QString("$1,127.00"));
+    QVERIFY(!fileText().contains("[ClosingCosts]"));
+    QCOMPARE(window->state().prefs.ClosingCosts.AppraisalFee, 300.0);
 
     click("btnCalcClosing");
     QCOMPARE(FieldText(*window, "edtAF"), QString("275.00"));  // being edited: the plain number
     QCOMPARE(FieldText(*window, "edtSellerPaid"), QString("$40,000.00"));
+    click("cbClosingCostsDefaults");
+    click("btnClosePnlClosing");
+    QVERIFY(fileText().contains("[ClosingCosts]\nAppraisalFee=275\nCreditReport=42\n"));
+    QVERIFY(fileText().contains("OtherFees=300\nSellerPaid=40000\n"));
+    QCOMPARE(window->state().prefs.ClosingCosts.AppraisalFee, 275.0);
+
+    // The box is clear at every opening.
+    click("btnCalcClosing");
+    QVERIFY(!box("cbClosingCostsDefaults")->isChecked());
 }
 
 void TestEccPage::escrowPanelKeepsItsCounts() {
@@ -253,6 +346,8 @@ void TestEccPage::escrowPanelKeepsItsCounts() {
 
     FocusByTab(widget("edtHOIIMonths"));
     QTest::keyClick(widget("edtHOIIMonths"), Qt::Key_Tab);
+    QCOMPARE(focused(), QString("cbEscrowDefaults"));
+    QTest::keyClick(widget("cbEscrowDefaults"), Qt::Key_Tab);
     QCOMPARE(focused(), QString("btnClosePnlEscrow"));
     QTest::keyClick(widget("btnClosePnlEscrow"), Qt::Key_Tab);
     QCOMPARE(focused(), QString("edtIIDays"));
@@ -262,20 +357,32 @@ void TestEccPage::escrowPanelKeepsItsCounts() {
     click("btnClosePnlEscrow");
     QVERIFY(!widget("pnlEscrow")->isVisible());
     QCOMPARE(FieldText(*window, "edtEccCEscrows"), QString("$1,569.62"));
-    QVERIFY(fileText().contains("[Escrows]\nInterimInterestDays=30\nPropertyTaxMonths=3\n"));
+    QVERIFY(!fileText().contains("[Escrows]"));
 
     // The next opening shows the counts OK kept, not the ones read at start-up.
     click("btnCalcEscrows");
     QCOMPARE(Plain(FieldText(*window, "edtIIDays")), QString("30"));
+    QVERIFY(!box("cbEscrowDefaults")->isChecked());
+    click("cbEscrowDefaults");
+    click("btnClosePnlEscrow");
+    QVERIFY(fileText().contains("[Escrows]\nInterimInterestDays=30\nPropertyTaxMonths=3\n"));
+    QCOMPARE(window->state().prefs.Escrows.InterimInterestDays, 30);
 }
 
-// An unreadable line item in the preferences takes its default, as at start-up: no error.
+// The zero values' line items come from the preferences read at start-up; an unreadable one
+// takes its default there, without a message, and a later change to the file is not read back.
 void TestEccPage::unreadableClosingCostTakesItsDefault() {
-    typeExample("20");
-    writeFile("[ClosingCosts]\nCreditReport=forty\n");
+    delete window;
+    writeFile("[GeneralValues]\nDefaultValueSet=0\n[ClosingCosts]\nCreditReport=forty\nTitleSearch=80\n");
     MessageBoxCatcher boxes;
+    window = new TfrmMain;
+    ShowAndActivate(*window);
+    window->gotoChosenCalculator(CalcId::ECC);
+    writeFile("[GeneralValues]\nDefaultValueSet=0\n[ClosingCosts]\nTitleSearch=90\n");
     click("btnCalcClosing");
     QVERIFY(widget("pnlClosing")->isVisible());
+    QCOMPARE(FieldText(*window, "edtCR"), QString("$42.00"));
+    QCOMPARE(FieldText(*window, "edtTS"), QString("$80.00"));
     QTest::qWait(100);
     QVERIFY(boxes.texts.isEmpty());
     click("btnClosePnlClosing");
@@ -286,6 +393,7 @@ void TestEccPage::unwritableFileIsReported() {
     writeFile("[Escrows]\nInterimInterestDays=15\n");
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup);
     click("btnCalcEscrows");
+    click("cbEscrowDefaults");
     MessageBoxCatcher boxes;
     click("btnClosePnlEscrow");
     QTRY_COMPARE(boxes.texts, QStringList{"Unable to write to " + file()});

@@ -184,8 +184,6 @@ void CalcECC(EccSheet& s, PreferredValues& prefs) {
 
     s.edtOriginationFee = s.edtEccOriginationPoints * L * 0.01;
     s.edtLOF = s.edtEccDiscountPoints * L * 0.01;
-    s.edtEccCClosingCosts = s.edtLOF + s.edtOriginationFee + s.edtCR + s.edtAF + s.edtTSF + s.edtLPF +
-                            s.edtSTT + s.edtTS + s.edtTIF + s.edtRF + s.edtOF + s.edtEccCpmi;
 
     const double monthlyInsurance = insurance / 12, monthlyTax = tax / 12;
     s.edtPMII = s.edtPMIIMonths * q * L / 12;
@@ -193,10 +191,7 @@ void CalcECC(EccSheet& s, PreferredValues& prefs) {
     s.edtII = rate / 100 * L / 365 * s.edtIIDays;
     s.edtHOII = monthlyInsurance > 0 ? monthlyInsurance * s.edtHOIIMonths : 0;
     s.edtPTI = monthlyTax > 0 ? monthlyTax * s.edtPTIMonths : 0;
-    s.edtEccCEscrows = s.edtII + s.edtPMII + s.edtHOIP + s.edtHOII + s.edtPTI;
-
-    s.edtEccCCashRequiredToClose =
-        s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows - s.edtSellerPaid;
+    TotalLineItems(s);
     s.edtPMIPercent = q;
 
     s.edtEccCAPR = computed ? AnnualPercentageRate(s) : 0;
@@ -240,7 +235,24 @@ bool AllLocked(const EccSheet& s) {
 void ResetECC(CalculatorState& state, ValueSet set) {
     LockAll(state.ecc);
     LoadEccValues(state.ecc, set == ValueSet::Samples, state.date);
+    LoadPanelDefaults(state.ecc, state.prefs, set);
     CalcECC(state.ecc, state.prefs);
+}
+
+void TotalLineItems(EccSheet& s) {
+    s.edtEccCClosingCosts = s.edtLOF + s.edtOriginationFee + s.edtCR + s.edtAF + s.edtTSF + s.edtLPF +
+                            s.edtSTT + s.edtTS + s.edtTIF + s.edtRF + s.edtOF + s.edtEccCpmi;
+    s.edtEccCEscrows = s.edtII + s.edtPMII + s.edtHOIP + s.edtHOII + s.edtPTI;
+    s.edtEccCCashRequiredToClose =
+        s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows - s.edtSellerPaid;
+}
+
+void LoadPanelDefaults(EccSheet& s, const PreferredValues& prefs, ValueSet set) {
+    if (set == ValueSet::Zero) {
+        ShowClosingCosts(s, prefs.ClosingCosts);
+        ShowEscrowCounts(s, prefs.Escrows);
+    }
+    s.edtSellerPaid = prefs.ClosingCosts.SellerPaid;
 }
 
 void OpenClosingPanel(EccSheet& s) {
@@ -276,13 +288,15 @@ ClosingCostDefaults TypedClosingCosts(const EccSheet& s) {
 }
 
 void CloseClosingPanel(EccSheet& s) {
-    s.edtEccCClosingCosts = s.edtOriginationFee + s.edtLOF + s.edtCR + s.edtAF + s.edtTSF + s.edtLPF +
-                            s.edtSTT + s.edtTS + s.edtTIF + s.edtRF + s.edtOF + s.edtEccCpmi;
+    TotalLineItems(s);
     s.openPanel = EccSheet::Panel::None;
 }
 
-void OpenEscrowPanel(EccSheet& s, const EscrowCounts& counts) {
+void OpenEscrowPanel(EccSheet& s) {
     s.openPanel = EccSheet::Panel::Escrows;
+}
+
+void ShowEscrowCounts(EccSheet& s, const EscrowCounts& counts) {
     s.edtIIDays = counts.InterimInterestDays;
     s.edtPTIMonths = counts.PropertyTaxMonths;
     s.edtHOIPMonths = counts.HomeownersFirstYear;
@@ -299,6 +313,6 @@ EscrowCounts TypedEscrowCounts(const EccSheet& s) {
 }
 
 void CloseEscrowPanel(EccSheet& s) {
-    s.edtEccCEscrows = s.edtII + s.edtPMII + s.edtHOIP + s.edtHOII + s.edtPTI;
+    TotalLineItems(s);
     s.openPanel = EccSheet::Panel::None;
 }

@@ -41,14 +41,23 @@ bool AllLocked(const EccSheet& sheet);
 // recalculation.
 void ResetECC(CalculatorState& state, ValueSet set);
 
-// The closing-cost panel: opening shows the file's defaults (read by the caller), OK totals the
-// line items, hides the panel and returns the typed values to keep as defaults.
+// The two totals and the cash to close, from the line items as they stand: the closing costs
+// (one month of PMI among them) and the prepaids and reserves.
+void TotalLineItems(EccSheet& sheet);
+
+// The line items and counts zero values start from are the user's defaults from the preferences;
+// the samples keep their own. The seller-paid costs, which neither documents nor samples carry,
+// are the preferences' in both sets.
+void LoadPanelDefaults(EccSheet& sheet, const PreferredValues& prefs, ValueSet set);
+
+// The two line-item panels open with the values the sheet holds; OK totals them and closes the
+// panel. Keeping the typed values as the user's defaults is the caller's choice.
 void OpenClosingPanel(EccSheet& sheet);
 void ShowClosingCosts(EccSheet& sheet, const ClosingCostDefaults& costs);
 ClosingCostDefaults TypedClosingCosts(const EccSheet& sheet);
 void CloseClosingPanel(EccSheet& sheet);
 
-// The escrow panel: opening shows the kept counts, OK totals the escrows and hides the panel.
-void OpenEscrowPanel(EccSheet& sheet, const EscrowCounts& counts);
+void OpenEscrowPanel(EccSheet& sheet);
+void ShowEscrowCounts(EccSheet& sheet, const EscrowCounts& counts);
 EscrowCounts TypedEscrowCounts(const EccSheet& sheet);
 void CloseEscrowPanel(EccSheet& sheet);

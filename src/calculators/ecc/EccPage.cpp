@@ -1,5 +1,6 @@
 #include "calculators/ecc/EccPage.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -121,6 +122,8 @@ QWidget* EccPage::createClosingPanel() {
     addField(grid, row++, 0, "PMI", s.edtClosingPMI, calc, Look::Result);
     addField(grid, row++, 0, "Other Fees", s.edtOF, calc);
     addField(grid, row++, 0, "Seller Paid Costs", s.edtSellerPaid, calc);
+    cbClosingCostsDefaults_ = defaultsBox("cbClosingCostsDefaults", panel);
+    grid->addWidget(cbClosingCostsDefaults_, row++, 1);
     btnClosePnlClosing_ = new QPushButton("OK", panel);
     btnClosePnlClosing_->setObjectName("btnClosePnlClosing");
     SetHint(btnClosePnlClosing_, "Click to close Estimated Closing Costs");
@@ -179,6 +182,8 @@ QWidget* EccPage::createEscrowPanel() {
     pmiMonths->setParent(panel);
     pmiMonths->setVisible(false);  // kept by resets and documents, never typed
     addField(grid, r++, 0, "PMI Premium Rate", s.edtPMIPercent, calc, Look::Result);
+    cbEscrowDefaults_ = defaultsBox("cbEscrowDefaults", panel);
+    grid->addWidget(cbEscrowDefaults_, r++, 1, 1, 3);
     btnClosePnlEscrow_ = new QPushButton("OK", panel);
     btnClosePnlEscrow_->setObjectName("btnClosePnlEscrow");
     SetHint(btnClosePnlEscrow_, "Click to close Estimated Prepaids & Reserves");
@@ -189,6 +194,13 @@ QWidget* EccPage::createEscrowPanel() {
     grid->setColumnStretch(4, 1);
     SetRowStretch(grid);
     return panel;
+}
+
+QCheckBox* EccPage::defaultsBox(const char* name, QWidget* panel) {
+    auto* box = new QCheckBox("Save as my defaults", panel);
+    box->setObjectName(name);
+    SetHint(box, "Keep these values in the preferences: zero values start from them");
+    return box;
 }
 
 QToolButton* EccPage::lockButton(const char* name, bool locks, const QString& hint,
@@ -347,32 +359,23 @@ void EccPage::btnLockLoanAmountClick() {
 
 void EccPage::btnCalcClosingClick() {
     parkFocus();
-    EccSheet& s = state().ecc;
-    OpenClosingPanel(s);
-    refresh();
-    ClosingCostDefaults costs;
-    try {
-        costs = host().preferences().readClosingCosts();
-    } catch (...) {
-        // The panel stays open with the values it had; OK closes it again.
-        edtAF_->setFocus(Qt::OtherFocusReason);
-        throw;
-    }
-    state().prefs.ClosingCosts = costs;
-    ShowClosingCosts(s, costs);
+    OpenClosingPanel(state().ecc);
+    cbClosingCostsDefaults_->setChecked(false);
     refresh();
     edtAF_->setFocus(Qt::OtherFocusReason);
 }
 
 void EccPage::btnClosePnlClosingClick() {
     EccSheet& s = state().ecc;
-    ClosingCostDefaults typed = TypedClosingCosts(s);
-    state().prefs.ClosingCosts = typed;
     CloseClosingPanel(s);
     parkFocus();
     refresh();
     btnCalcClosing_->setFocus(Qt::OtherFocusReason);
-    saveFailed(host().preferences().writeClosingCosts(typed));
+    if (cbClosingCostsDefaults_->isChecked()) {
+        // Kept in memory too: the next zero values start from them.
+        state().prefs.ClosingCosts = TypedClosingCosts(s);
+        saveFailed(host().preferences().writeClosingCosts(state().prefs.ClosingCosts));
+    }
 }
 
 void EccPage::btnClosePnlClosingExit() {
@@ -382,22 +385,22 @@ void EccPage::btnClosePnlClosingExit() {
 
 void EccPage::btnCalcEscrowsClick() {
     parkFocus();
-    EccSheet& s = state().ecc;
-    OpenEscrowPanel(s, state().prefs.Escrows);
+    OpenEscrowPanel(state().ecc);
+    cbEscrowDefaults_->setChecked(false);
     refresh();
     edtIIDays_->setFocus(Qt::OtherFocusReason);
 }
 
 void EccPage::btnClosePnlEscrowClick() {
     EccSheet& s = state().ecc;
-    EscrowCounts typed = TypedEscrowCounts(s);
-    // Kept in memory too, so the next opening shows what OK saved.
-    state().prefs.Escrows = typed;
     CloseEscrowPanel(s);
     parkFocus();
     refresh();
     btnCalcEscrows_->setFocus(Qt::OtherFocusReason);
-    saveFailed(host().preferences().writeEscrows(typed));
+    if (cbEscrowDefaults_->isChecked()) {
+        state().prefs.Escrows = TypedEscrowCounts(s);
+        saveFailed(host().preferences().writeEscrows(state().prefs.Escrows));
+    }
 }
 
 void EccPage::btnClosePnlEscrowExit() {
@@ -406,7 +409,7 @@ void EccPage::btnClosePnlEscrowExit() {
 }
 
 void EccPage::saveFailed(const std::string& error) {
-    // The values stay in the fields and in memory for this session; only keeping them failed.
+    // The values stay in the fields and as this session's defaults; only keeping them failed.
     if (!error.empty())
         host().messages().showInformation(error);
 }

@@ -4,6 +4,7 @@
 
 #include "widgets/CalculatorPage.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -42,6 +43,9 @@ private:
     QWidget* createEscrowPanel();
     QWidget* createResults();
     QWidget* panelTitle(const QString& text, QWidget* parent);
+    // "Save as my defaults", unchecked whenever its panel opens: OK keeps the panel's values in
+    // the preferences only when it is checked.
+    QCheckBox* defaultsBox(const char* name, QWidget* panel);
     QToolButton* lockButton(const char* name, bool locks, const QString& hint, void (EccPage::*click)());
     void calc();
     // Takes the focus off every field and button before controls are hidden or disabled, so no
@@ -62,5 +66,6 @@ private:
                 *btnUnlockLoanAmount_ = nullptr, *btnLockLoanAmount_ = nullptr;
     QPushButton *btnCalcClosing_ = nullptr, *btnCalcEscrows_ = nullptr;
     QPushButton *btnClosePnlClosing_ = nullptr, *btnClosePnlEscrow_ = nullptr;
+    QCheckBox *cbClosingCostsDefaults_ = nullptr, *cbEscrowDefaults_ = nullptr;
     QLabel* lblEccPmiEnd_ = nullptr;
 };
