@@ -6,6 +6,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorState.h"
 
 // The quick calculators through their real widgets: typing, Tab, Calculate.
 class TestQuickCalc : public QObject {
@@ -15,7 +16,10 @@ private slots:
     void cleanup();
     void missingVariable_data();
     void missingVariable();
-    void errorClearsFieldsAndDisablesCalculate();
+    void impossibleInputIsNamedAndInputsStay_data();
+    void impossibleInputIsNamedAndInputsStay();
+    void paymentTabBlanksWhatCannotBeComputed_data();
+    void paymentTabBlanksWhatCannotBeComputed();
     void chooseMovesFocusToFirstKnownField();
     void downPaymentSumWinsAndPercentFollows();
     void zeroPriceClearsTheTab();
@@ -87,13 +91,13 @@ void TestQuickCalc::missingVariable_data() {
                                         << ""
                                         << "edtN"
                                         << "360";
-    QTest::newRow("payment below the interest gives 0 payments") << "btnCalcN"
-                                                                 << "100000"
-                                                                 << "7.5"
-                                                                 << "500"
-                                                                 << ""
-                                                                 << "edtN"
-                                                                 << "0";
+    QTest::newRow("payment at zero rate") << "btnCalcPMT"
+                                          << "1200"
+                                          << "0"
+                                          << ""
+                                          << "12"
+                                          << "edtPMT"
+                                          << "$100.00";
 }
 
 void TestQuickCalc::missingVariable() {
@@ -119,23 +123,113 @@ void TestQuickCalc::missingVariable() {
     QCOMPARE(QApplication::focusWidget(), window->findChild<QTabWidget*>("nbkQuickCalc")->focusWidget());
 }
 
-void TestQuickCalc::errorClearsFieldsAndDisablesCalculate() {
-    click("btnCalcPMT");
-    TypeAndLeave(*window, "edtLA", "1000");
-    TypeAndLeave(*window, "edtIR", "0");
+// Values a document may hold (typing them is refused on leaving the field).
+void TestQuickCalc::impossibleInputIsNamedAndInputsStay_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("la");
+    QTest::addColumn<double>("ir");
+    QTest::addColumn<double>("pmt");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString cannot = "Cannot calculate using the values you entered.  Please try again.";
+    QTest::newRow("no payments") << "btnCalcPMT" << 1000.0 << 0.0 << 0.0 << 0.0
+                                 << "Number of Payments must be from 1 to 600."
+                                 << "edtN";
+    QTest::newRow("negative rate") << "btnCalcLA" << 0.0 << -1.0 << 700.0 << 360.0
+                                   << "Interest Rate must be from 0 to 100 %."
+                                   << "edtIR";
+    QTest::newRow("payments beyond the range")
+        << "btnCalcIR" << 1000.0 << 0.0 << 10.0 << 601.0 << "Number of Payments must be from 1 to 600."
+        << "edtN";
+    QTest::newRow("payment below the interest never repays")
+        << "btnCalcN" << 100000.0 << 7.5 << 500.0 << 0.0 << cannot << "";
+    QTest::newRow("no payment never repays") << "btnCalcN" << 1000.0 << 0.0 << 0.0 << 0.0 << cannot << "";
+}
+
+void TestQuickCalc::impossibleInputIsNamedAndInputsStay() {
+    QFETCH(QString, button);
+    QFETCH(double, la);
+    QFETCH(double, ir);
+    QFETCH(double, pmt);
+    QFETCH(double, n);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    click(button.toLatin1());
+    QcSheet& s = window->state().qc;
+    s.edtLA = la;
+    s.edtIR = ir;
+    s.edtPMT = pmt;
+    s.edtN = n;
+    window->refreshPages();
+    const QStringList names{"edtLA", "edtIR", "edtPMT", "edtN"};
     MessageBoxCatcher boxes;
-    TypeAndLeave(*window, "edtN", "0");
-    QTRY_COMPARE(boxes.texts, QStringList{"Number of Payments must be from 1 to 600."});
-    boxes.texts.clear();
-    window->state().qc.edtN = 0;  // as a document may hold it
     click("btnCalcQuickCalc");
-    QTRY_COMPARE(boxes.texts,
-                 QStringList{"Cannot calculate using the values you entered.  Please try again."});
-    for (const char* name : {"edtLA", "edtIR", "edtPMT", "edtN"}) {
-        QVERIFY(window->findChild<QLineEdit*>(name)->isEnabled());
+    QTRY_COMPARE(boxes.texts, QStringList{message});
+    const QString answer =
+        names[QStringList{"btnCalcLA", "btnCalcIR", "btnCalcPMT", "btnCalcN"}.indexOf(button)];
+    QCOMPARE(FieldText(*window, answer.toLatin1()), QString());
+    QVERIFY(!window->findChild<QLineEdit*>(answer)->isEnabled());
+    const double typed[] = {la, ir, pmt, n};
+    const MaskedValue* held[] = {&s.edtLA, &s.edtIR, &s.edtPMT, &s.edtN};
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i] != answer)
+            QCOMPARE(held[i]->value(), typed[i]);
     }
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$0.00"));
-    QVERIFY(!window->findChild<QPushButton*>("btnCalcQuickCalc")->isEnabled());
+    if (!focus.isEmpty())
+        QTRY_COMPARE(window->focusWidget()->objectName(), focus);
+    // The choice stands: mending the input and calculating again gives the answer.
+    QVERIFY(window->findChild<QPushButton*>("btnCalcQuickCalc")->isEnabled());
+}
+
+void TestQuickCalc::paymentTabBlanksWhatCannotBeComputed_data() {
+    QTest::addColumn<double>("term");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("loan");
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("document's 0 term, price edited") << 0.0 << 6.0 << "edtMPISalesPrice"
+                                                     << "120000"
+                                                     << ""
+                                                     << "$100,000.00"
+                                                     << "";
+    QTest::newRow("down payment above the price")
+        << 360.0 << 6.0 << "edtMPIDownPaymentSum"
+        << "250000"
+        << "Down Payment $ must not be more than the sales price ($120,000.00)."
+        << ""
+        << "";
+    QTest::newRow("zero rate") << 120.0 << 0.0 << "edtMPIInterestRate"
+                               << "0"
+                               << ""
+                               << "$100,000.00"
+                               << "$833.33";
+}
+
+void TestQuickCalc::paymentTabBlanksWhatCannotBeComputed() {
+    QFETCH(double, term);
+    QFETCH(double, rate);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, loan);
+    QFETCH(QString, payment);
+    window->findChild<QTabWidget*>("nbkQuickCalc")->setCurrentIndex(1);
+    QcSheet& s = window->state().qc;
+    s.edtMPISalesPrice = 120000;
+    s.edtMPIDownPaymentSum = 20000;
+    s.edtMPIInterestRate = rate;
+    s.edtMPITermInMonths = term;
+    window->refreshPages();
+    MessageBoxCatcher boxes;
+    TypeAndLeave(*window, field.toLatin1(), typed);
+    QApplication::processEvents();
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(FieldText(*window, "edtMPILoanAmount"), loan);
+    QCOMPARE(FieldText(*window, "edtMPIPayment"), payment);
+    QCOMPARE(window->state().qc.edtMPITermInMonths.value(), term);
 }
 
 void TestQuickCalc::chooseMovesFocusToFirstKnownField() {

@@ -3,7 +3,9 @@
 #include "calculators/CalculatorState.h"
 
 #include <cmath>
+#include <utility>
 
+#include "calculators/InputError.h"
 #include "core/ConversionError.h"
 #include "core/LoanFormulas.h"
 
@@ -26,6 +28,19 @@ Look& lookOf(QcSheet& s, Missing m) {
             return s.lookPMT;
         default:
             return s.lookN;
+    }
+}
+
+MaskedValue& fieldOf(QcSheet& s, Missing m) {
+    switch (m) {
+        case Missing::LoanAmount:
+            return s.edtLA;
+        case Missing::InterestRate:
+            return s.edtIR;
+        case Missing::Payment:
+            return s.edtPMT;
+        default:
+            return s.edtN;
     }
 }
 
@@ -53,10 +68,23 @@ void ChooseMissingVariable(QcSheet& s, Missing missing) {
     clearFields(s);
 }
 
+void CheckQC(const QcSheet& s) {
+    const std::pair<const MaskedValue*, Missing> fields[] = {{&s.edtLA, Missing::LoanAmount},
+                                                             {&s.edtIR, Missing::InterestRate},
+                                                             {&s.edtPMT, Missing::Payment},
+                                                             {&s.edtN, Missing::NumberOfPayments}};
+    for (auto [field, missing] : fields) {
+        if (s.missing != missing)
+            RequireInRange({field});
+    }
+}
+
 bool CalculateMissingVariable(QcSheet& s) {
     if (s.missing == Missing::None)
         return true;
+    MaskedValue& answer = fieldOf(s, s.missing);
     try {
+        CheckQC(s);
         double rate = s.edtIR;
         switch (s.missing) {
             case Missing::LoanAmount: {
@@ -75,7 +103,8 @@ bool CalculateMissingVariable(QcSheet& s) {
             }
             case Missing::NumberOfPayments: {
                 double m = rate != 0 ? CalcNumberOfPayments(rate, s.edtPMT, s.edtLA) : s.edtLA / s.edtPMT;
-                if (!std::isfinite(m))
+                // A payment that never repays the loan (below the interest, or none) has no count.
+                if (!std::isfinite(m) || std::nearbyint(m) < 1)
                     throw ConversionError("no number of payments");
                 setCount(s.edtN, std::nearbyint(m));
                 break;
@@ -84,13 +113,21 @@ bool CalculateMissingVariable(QcSheet& s) {
                 break;
         }
     } catch (...) {
-        clearFields(s);
-        setLooks(s, Look::Normal);
-        s.calculateEnabled = false;
+        // The known values stay as typed; only the answer is blank, still to be calculated.
+        answer.clear();
+        lookOf(s, s.missing) = Look::Missing;
         return false;
     }
     lookOf(s, s.missing) = Look::Answer;
     return true;
+}
+
+void CheckMPI(const QcSheet& s) {
+    RequireInRange({&s.edtMPISalesPrice, &s.edtMPIDownPaymentSum});
+    if (s.edtMPIDownPaymentSum > s.edtMPISalesPrice)
+        throw InputError(s.edtMPIDownPaymentSum.name(),
+                         "must not be more than the sales price (" + s.edtMPISalesPrice.text() + ")", false);
+    RequireInRange({&s.edtMPIDownPaymentPercent, &s.edtMPIInterestRate, &s.edtMPITermInMonths});
 }
 
 void CalcMPI(QcSheet& s, MpiSender sender) {
@@ -102,18 +139,32 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
         s.edtMPIPayment = 0;
         return;
     }
+    try {
+        RequireInRange({&s.edtMPISalesPrice, &s.edtMPIDownPaymentSum, &s.edtMPIDownPaymentPercent});
+    } catch (const InputError&) {
+        ClearResults({&s.edtMPILoanAmount, &s.edtMPIPayment});
+        return;
+    }
     if (sender == MpiSender::DownPaymentPercent)
         s.edtMPIDownPaymentSum = price * s.edtMPIDownPaymentPercent / 100;
-    else  // the dollar sum wins; the percent follows it so the two never disagree
+    else if (s.edtMPIDownPaymentSum <= price)  // the dollar sum wins; the percent follows it
         s.edtMPIDownPaymentPercent = s.edtMPIDownPaymentSum / price * 100;
+    try {
+        CheckMPI(s);
+    } catch (const InputError& e) {
+        // The loan amount stands when only the rate or the term is wrong.
+        if (e.field() == s.edtMPIDownPaymentSum.name())
+            s.edtMPILoanAmount.clear();
+        else
+            s.edtMPILoanAmount = price - s.edtMPIDownPaymentSum;
+        s.edtMPIPayment.clear();
+        return;
+    }
     double loan = price - s.edtMPIDownPaymentSum;
     s.edtMPILoanAmount = loan;
     int n = s.edtMPITermInMonths.toInt();
     double rate = s.edtMPIInterestRate;
-    double payment = 0;
-    if (n != 0)
-        payment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
-    s.edtMPIPayment = payment;
+    s.edtMPIPayment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
 }
 
 void ResetQC(CalculatorState& state, ValueSet set) {

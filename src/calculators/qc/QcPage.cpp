@@ -84,7 +84,13 @@ QWidget* QcPage::createPaymentTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     QcSheet& s = state().qc;
-    auto calc = [this](MpiSender sender) { return [this, sender] { CalcMPI(state().qc, sender); }; };
+    auto calc = [this](MpiSender sender) {
+        return [this, sender] {
+            CalcMPI(state().qc, sender);
+            if (state().qc.edtMPISalesPrice != 0)
+                CheckMPI(state().qc);
+        };
+    };
     struct Row {
         const char* label;
         MaskedValue& value;
@@ -120,8 +126,10 @@ void QcPage::chooseMissing(QcSheet::Missing missing) {
 void QcPage::btnCalcQuickCalcClick() {
     bool ok = CalculateMissingVariable(state().qc);
     refresh();
-    if (!ok)
+    if (!ok) {
+        CheckQC(state().qc);
         host().messages().showInformation(QcErrorMessage);
+    }
     nbkQuickCalc_->setFocus(Qt::OtherFocusReason);
 }
 
