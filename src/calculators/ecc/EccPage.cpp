@@ -311,50 +311,35 @@ void EccPage::parkFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void EccPage::lockChanged(QWidget* unlockedField, QToolButton* unlockButton) {
+void EccPage::changeLock(void (*change)(EccSheet&), QWidget* next) {
+    parkFocus();
+    change(state().ecc);
     refresh();
-    if (unlockedField)
-        unlockedField->setFocus(Qt::OtherFocusReason);
-    else if (AllLocked(state().ecc))
-        edtECCIncome_->setFocus(Qt::OtherFocusReason);
-    else
-        unlockButton->setFocus(Qt::OtherFocusReason);
+    (AllLocked(state().ecc) ? edtECCIncome_ : next)->setFocus(Qt::OtherFocusReason);
 }
 
 void EccPage::btnUnlockPurchasePriceClick() {
-    parkFocus();
-    UnlockPurchasePrice(state().ecc);
-    lockChanged(edtEccCPurchasePrice_, nullptr);
+    changeLock(UnlockPurchasePrice, edtEccCPurchasePrice_);
 }
 
 void EccPage::btnLockPurchasePriceClick() {
-    parkFocus();
-    LockPurchasePrice(state().ecc);
-    lockChanged(nullptr, btnUnlockPurchasePrice_);
+    changeLock(LockPurchasePrice, btnUnlockPurchasePrice_);
 }
 
 void EccPage::btnUnlockDownPaymentClick() {
-    parkFocus();
-    UnlockDownPayment(state().ecc);
-    lockChanged(edtEccCDownPayment_, nullptr);
+    changeLock(UnlockDownPayment, edtEccCDownPayment_);
 }
 
 void EccPage::btnLockDownPaymentClick() {
-    parkFocus();
-    LockDownPayment(state().ecc);
-    lockChanged(nullptr, btnUnlockDownPayment_);
+    changeLock(LockDownPayment, btnUnlockDownPayment_);
 }
 
 void EccPage::btnUnlockLoanAmountClick() {
-    parkFocus();
-    UnlockLoanAmount(state().ecc);
-    lockChanged(edtEccCLoanAmount_, nullptr);
+    changeLock(UnlockLoanAmount, edtEccCLoanAmount_);
 }
 
 void EccPage::btnLockLoanAmountClick() {
-    parkFocus();
-    LockLoanAmount(state().ecc);
-    lockChanged(nullptr, btnUnlockLoanAmount_);
+    changeLock(LockLoanAmount, btnUnlockLoanAmount_);
 }
 
 void EccPage::btnCalcClosingClick() {

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+struct EccSheet;
 
 // Estimated closing costs: the inputs on the left (or one of the two line-item panels over them),
 // the results with their lock buttons on the right.
@@ -51,7 +52,9 @@ private:
     // Takes the focus off every field and button before controls are hidden or disabled, so no
     // field is entered (and left) on the way.
     void parkFocus();
-    void lockChanged(QWidget* unlockedField, QToolButton* unlockButton);
+    // What every lock button does: `change` on the sheet, then the focus to `next` (the unlocked
+    // field, or the button that unlocks again), or to the income once all three are computed.
+    void changeLock(void (*change)(EccSheet&), QWidget* next);
     void saveFailed(const std::string& error);
 
     QStackedWidget* leftColumn_ = nullptr;
