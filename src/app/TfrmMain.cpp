@@ -45,6 +45,7 @@
 #include "widgets/EventGuard.h"
 #include "widgets/FieldBinder.h"
 #include "widgets/HelpContext.h"
+#include "widgets/HoverCaption.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/SvgIcon.h"
 #include "widgets/VerticalLabel.h"
@@ -441,8 +442,7 @@ QWidget* TfrmMain::createMainMenuPage() {
         b->setToolTip(info.buttonHint);
         b->setStatusTip(info.buttonHint);
         b->setFlat(true);
-        b->setAttribute(Qt::WA_Hover);
-        b->installEventFilter(this);  // hover turns the caption red
+        RedCaptionOnHover(b);
         CalcId id = info.id;
         connect(b, &QPushButton::clicked, this, Guarded([this, id] { gotoChosenCalculator(id); }));
         buttons->addWidget(b, 0, Qt::AlignLeft);
@@ -663,15 +663,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == "imgProduct" && event->type() == QEvent::MouseButtonRelease) {
         RunGuarded([this] { MnuHelpAboutClick(); });
         return true;
-    }
-    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
-        if (auto* b = qobject_cast<QPushButton*>(watched)) {
-            QPalette pal = b->palette();
-            pal.setColor(QPalette::ButtonText, event->type() == QEvent::HoverEnter
-                                                   ? QColor(Qt::red)
-                                                   : QApplication::palette(b).color(QPalette::ButtonText));
-            b->setPalette(pal);
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
