@@ -9,6 +9,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
+#include "core/BuildInfo.h"
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
@@ -17,8 +18,6 @@
 #include "widgets/PlainMessageBox.h"
 
 namespace {
-
-const char* const BaseCaption = "Quillmere, 2.0.03";
 
 QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -37,8 +36,8 @@ DocumentCommands::DocumentCommands(QWidget& window, PageHost& host, std::functio
 QString DocumentCommands::caption() const {
     const std::string& current = host_.state().CurrentFileName;
     if (current.empty())
-        return BaseCaption;
-    return QString("%1 - %2").arg(BaseCaption, QFileInfo(QString::fromStdString(current)).fileName());
+        return BuildInfo::Caption;
+    return QString("%1 - %2").arg(BuildInfo::Caption, QFileInfo(QString::fromStdString(current)).fileName());
 }
 
 void DocumentCommands::setCurrent(const QString& path) {

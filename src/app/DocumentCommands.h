@@ -54,7 +54,7 @@ public:
     // The "Reopen" submenu; it follows the list.
     QMenu* reopenMenu() const { return mnuReopen_; }
     const RecentFiles& recentFiles() const { return recent_; }
-    // "Quillmere, 2.0.03", with " - " and the document's file name when there is one.
+    // The program's caption, with " - " and the document's file name when there is one.
     QString caption() const;
 
 private:

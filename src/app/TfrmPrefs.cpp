@@ -86,7 +86,7 @@ QWidget* TfrmPrefs::createGeneralTab() {
     labelled(g, row++, "Downpayment", sheet_.edtP_Downpayment, general);
     grid->addWidget(general, 0, 0, 2, 1);
 
-    auto* ratios = new QGroupBox(" Qualification Ratios: ", tab);
+    auto* ratios = new QGroupBox(" Qualification Ratios (%): ", tab);
     auto* r = new QGridLayout(ratios);
     labelled(r, 0, "Housing", sheet_.edtP_Housing, ratios);
     labelled(r, 1, "Debt", sheet_.edtP_Debt, ratios);
@@ -94,9 +94,9 @@ QWidget* TfrmPrefs::createGeneralTab() {
 
     auto* pmi = new QGroupBox(" PMI Premiums: ", tab);
     auto* p = new QGridLayout(pmi);
-    p->addWidget(new QLabel("LTV", pmi), 0, 0);
-    p->addWidget(new QLabel("30 Year Term", pmi), 0, 1, Qt::AlignHCenter);
-    p->addWidget(new QLabel("15 Year Term", pmi), 0, 2, Qt::AlignHCenter);
+    p->addWidget(new QLabel("Loan-to-Value (%)", pmi), 0, 0);
+    p->addWidget(new QLabel("30 Year Term\nAnnual Premium / Loan", pmi), 0, 1, Qt::AlignHCenter);
+    p->addWidget(new QLabel("15 Year Term\nAnnual Premium / Loan", pmi), 0, 2, Qt::AlignHCenter);
     const char* bands[] = {"80 to 85", "85 to 90", "90 to 95", "95 to 97"};
     MaskedValue* thirty[] = {&sheet_.edtP_308085, &sheet_.edtP_308590, &sheet_.edtP_309095,
                              &sheet_.edtP_309597};

@@ -65,15 +65,15 @@ QWidget* EccPage::createInputs() {
     edtECCIncome_ = addField(grid, row++, 0, "Monthly Income", s.edtECCIncome, calc);
     edtECCDebt_ = addField(grid, row++, 0, "Monthly Debt", s.edtECCDebt, calc);
     edtEccInterest_ = addField(grid, row++, 0, "Interest Rate", s.edtEccInterest, calc);
-    addField(grid, row++, 0, "Origination Points", s.edtEccOriginationPoints, calc);
-    addField(grid, row++, 0, "Discount Points", s.edtEccDiscountPoints, calc);
+    addField(grid, row++, 0, "Origination Points (%)", s.edtEccOriginationPoints, calc);
+    addField(grid, row++, 0, "Discount Points (%)", s.edtEccDiscountPoints, calc);
     addField(grid, row++, 0, "Term (Years)", s.edtEccTerm, calc);
     edtEccDownPaymentPercent_ =
         addField(grid, row++, 0, "Down Payment Percent", s.edtEccDownPaymentPercent, calc);
     addField(grid, row++, 0, "Real Estate Taxes (Annual Estimate)", s.edtECCTax, calc);
     addField(grid, row++, 0, "Homeowner's Insurance (Annual Estimate)", s.edtECCInsurance, calc);
-    addField(grid, row++, 0, "Association Fee (MonthlyEstimate)", s.edtECCAssociationFee, calc);
-    grid->addWidget(new QLabel("Qualifying Ratios", box), row++, 0, 1, 2);
+    addField(grid, row++, 0, "Association Fee (Monthly Estimate)", s.edtECCAssociationFee, calc);
+    grid->addWidget(new QLabel("Qualifying Ratios (%)", box), row++, 0, 1, 2);
     auto* ratios = new QGridLayout;
     addField(ratios, 0, 0, "Housing", s.edtEccHousingRatio, calc);
     addField(ratios, 0, 2, "Debt", s.edtEccDebtRatio, calc);
@@ -285,7 +285,7 @@ QWidget* EccPage::createResults() {
     lblEccPmiEnd_->setObjectName("lblEccPmiEnd");
     lblEccPmiEnd_->setWordWrap(true);
     grid->addWidget(lblEccPmiEnd_, row++, 0, 1, 3);
-    auto* keys = new QLabel("Clicking on a key allows you to modify default values.", box);
+    auto* keys = new QLabel("Clicking on a padlock allows you to modify default values.", box);
     keys->setObjectName("lblEccKeys");
     keys->setWordWrap(true);
     grid->addWidget(keys, row++, 0, 1, 3);

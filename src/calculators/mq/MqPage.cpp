@@ -51,7 +51,7 @@ MqPage::MqPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::MQ, hos
     layout->addLayout(debts);
 
     auto* middle = new QHBoxLayout;
-    auto* ratioBox = new QGroupBox("Qualifying Ratios", this);
+    auto* ratioBox = new QGroupBox("Qualifying Ratios (%)", this);
     auto* ratios = new QGridLayout(ratioBox);
     addField(ratios, 0, 0, "Housing", s.edtHousingRatio, calc);
     addField(ratios, 1, 0, "Debt", s.edtDebtRatio, calc);
@@ -95,7 +95,7 @@ MqPage::MqPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::MQ, hos
     layout->addLayout(scenarios);
 
     auto* yours = new QGridLayout;
-    yours->addWidget(new QLabel("Your Ratios", this), 0, 0);
+    yours->addWidget(new QLabel("Your Ratios (%)", this), 0, 0);
     addField(yours, 0, 1, "Housing", s.edtCalculatedHousingRatio, calc, Look::Result);
     addField(yours, 0, 3, "Debt", s.edtCalculatedDebtRatio, calc, Look::Result);
     yours->setColumnStretch(5, 1);
