@@ -124,8 +124,12 @@ void TestAnnualAmortization::annualView() {
 }
 
 void TestAnnualAmortization::negativeAmountsAreSummed() {
-    // A negative rate gives negative interest, shown in parentheses.
-    AmortSheet s = Schedule(1200, -5, 14, "Nov", 2000);
+    // A negative rate gives negative interest, shown in parentheses. The page refuses such a
+    // loan, so the engine makes the rows directly.
+    AmortSheet s = Schedule(1200, 5, 14, "Nov", 2000);
+    s.engine.Create(14, 1200, -0.05, 12, 11, 2000);
+    FillGrdAmortization(s);
+    FillGrdAnnualAmortization(s);
     QCOMPARE(s.grdAmortization[0][3].front(), '(');
     QCOMPARE(int(s.grdAnnualAmortization.size()), 2);
     QCOMPARE(s.grdAnnualAmortization.back()[1], std::string("Jan - Dec 2001"));

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/ConversionError.h"
 #include "core/MessageSink.h"
@@ -19,6 +20,7 @@ private slots:
     void refreshReproducesTheRows();
     void refreshDropsNumbersBeyondTheTermWithOneMessage_data();
     void refreshDropsNumbersBeyondTheTermWithOneMessage();
+    void impossibleTermKeepsTheLoan();
     void applyIsRefused_data();
     void applyIsRefused();
     void applySetsAndDoesNotAdd();
@@ -142,7 +144,10 @@ void TestAmortSchedule::schedule() {
     QCOMPARE(messages.texts, QStringList());
     QCOMPARE(int(s.grdAmortization.size()), rows);
     QCOMPARE(row(checked).mid(0, cells.size()), cells);
-    QCOMPARE(QString::fromStdString(s.edtAmortPayment.text()), amount > 0 && n > 0 ? "$786.70" : "$0.00");
+    // Without payments there is no payment to show; a loan of 0 pays $0.00.
+    QCOMPARE(QString::fromStdString(s.edtAmortPayment.text()), n <= 0       ? ""
+                                                               : amount > 0 ? "$786.70"
+                                                                            : "$0.00");
 }
 
 // The footer: counts and sums of the rows shown and the final payment's own amount.
@@ -245,7 +250,6 @@ void TestAmortSchedule::refreshDropsNumbersBeyondTheTermWithOneMessage_data() {
     QTest::addColumn<int>("rows");
     // The shorter term's higher payment and the kept 100 pay the loan off at payment 107.
     QTest::newRow("term shortened") << 100000.0 << 120 << 107;
-    QTest::newRow("fields zeroed") << 0.0 << 0 << 1;
 }
 
 void TestAmortSchedule::refreshDropsNumbersBeyondTheTermWithOneMessage() {
@@ -261,8 +265,22 @@ void TestAmortSchedule::refreshDropsNumbersBeyondTheTermWithOneMessage() {
     calculate();
     QCOMPARE(messages.texts, QStringList{Prepayment});
     QCOMPARE(int(s.grdAmortization.size()), rows);
-    if (n > 0)
-        QCOMPARE(row(rows - 2)[6], QString("$100.00"));
+    QCOMPARE(row(rows - 2)[6], QString("$100.00"));
+}
+
+void TestAmortSchedule::impossibleTermKeepsTheLoan() {
+    loan(100000, 8.75, 360);
+    calculate();
+    s.edtNumPmts = 0;
+    calculate();
+    QVERIFY(!HasSchedule(s));
+    QVERIFY(s.edtAmortPayment.blank());
+    QVERIFY_THROWS_EXCEPTION(InputError, CheckAmort(s));
+    s.edtNumPmts = 360;
+    calculate();
+    QCOMPARE(messages.texts, QStringList());
+    QCOMPARE(s.edtMortAmt.value(), 100000.0);
+    QCOMPARE(QString::fromStdString(s.edtAmortPayment.text()), QString("$786.70"));
 }
 
 void TestAmortSchedule::applyIsRefused_data() {
@@ -513,7 +531,7 @@ void TestAmortSchedule::resetAmort_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("samples") << 1 << QStringList{"$100,000.00", "8.7500%", "360", "$786.70", "Jul", "2024"}
                              << 360;
-    QTest::newRow("zeros") << 0 << QStringList{"$0.00", "0.0000%", "0", "$0.00", "Jul", "2024"} << 1;
+    QTest::newRow("zeros") << 0 << QStringList{"$0.00", "0.0000%", "0", "", "Jul", "2024"} << 1;
 }
 
 void TestAmortSchedule::resetAmort() {

@@ -9,6 +9,7 @@
 #include "calculators/ls/LsCalculations.h"
 #include "core/MaskedValue.h"
 #include "core/MessageSink.h"
+#include "core/NumberText.h"
 #include "document/DocumentError.h"
 #include "document/DocumentLine.h"
 #include "document/DocumentText.h"
@@ -758,8 +759,10 @@ void TestDocumentText::extremeValuesReadBack() {
     amort.edtNumPmts = payments;
     amort.cbMonth = month.toStdString();
     amort.edtYear = year;
-    PreferredValues prefs;
-    CalcAmortization(amort, prefs, messages);
+    // Rows a document may hold though the page refuses such loans: the engine makes them.
+    amort.engine.Create(payments, loan, rate / 100, 12, ShortMonthNumber(amort.cbMonth), year);
+    FillGrdAmortization(amort);
+    FillGrdAnnualAmortization(amort);
     QVERIFY(HasSchedule(amort));
 
     for (DocumentLine& line : DocumentLines(written)) {

@@ -10,6 +10,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/MortLib.h"
 
@@ -32,6 +33,8 @@ private slots:
     void refusalsShowTheirMessage_data();
     void refusalsShowTheirMessage();
     void valuesBeyondTheirRangesAreRefused();
+    void impossibleLoanHasNoScheduleAndKeepsInputs_data();
+    void impossibleLoanHasNoScheduleAndKeepsInputs();
 
 private:
     template <typename T>
@@ -343,6 +346,48 @@ void TestAmortPage::valuesBeyondTheirRangesAreRefused() {
     QCOMPARE(FieldText(*window, "edtIRate"), QString("8.7500%"));
     QCOMPARE(FieldText(*window, "edtNumPmts"), QString("360"));
     QCOMPARE(rows("grdAmortization"), 360);
+}
+
+// Values a document may hold: Create names them, entering the page says nothing.
+void TestAmortPage::impossibleLoanHasNoScheduleAndKeepsInputs_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("term");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no payments") << 8.0 << 0.0 << "Term in Months must be from 1 to 600 months.";
+    QTest::newRow("negative rate") << -1.0 << 360.0 << "Interest Rate must be from 0 to 100 %.";
+}
+
+void TestAmortPage::impossibleLoanHasNoScheduleAndKeepsInputs() {
+    QFETCH(double, rate);
+    QFETCH(double, term);
+    QFETCH(QString, message);
+    AmortSheet& s = window->state().amort;
+    QVERIFY(rows("grdAmortization") > 0);
+    s.edtIRate = rate;
+    s.edtNumPmts = term;
+    window->refreshPages();
+    click("btnCalculate");
+    QTRY_COMPARE(boxes->texts, QStringList{message});
+    QVERIFY(!HasSchedule(s));
+    QCOMPARE(FieldText(*window, "edtAmortPayment"), QString());
+    QCOMPARE(s.edtIRate.value(), rate);
+    QCOMPARE(s.edtNumPmts.value(), term);
+    QCOMPARE(FieldText(*window, "edtMortAmt"), QString("$100,000.00"));
+
+    boxes->texts.clear();
+    window->gotoChosenCalculator(CalcId::Menu);
+    window->gotoChosenCalculator(CalcId::Amort);
+    QApplication::processEvents();
+    QVERIFY(boxes->texts.isEmpty());
+    QVERIFY(!HasSchedule(s));
+
+    // Mended, the schedule comes back.
+    s.edtIRate = 8;
+    s.edtNumPmts = 360;
+    window->refreshPages();
+    click("btnCalculate");
+    QCOMPARE(rows("grdAmortization"), 360);
+    QVERIFY(boxes->texts.isEmpty());
 }
 
 QTEST_MAIN(TestAmortPage)

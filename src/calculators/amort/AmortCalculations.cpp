@@ -6,6 +6,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/FieldRanges.h"
+#include "calculators/InputError.h"
 #include "calculators/PreferredValues.h"
 #include "core/ConversionError.h"
 #include "core/MessageSink.h"
@@ -219,6 +220,10 @@ std::vector<ScheduleTotal> ScheduleTotals(const AmortSheet& s) {
             {"Final Payment", money(finalPayment)}};
 }
 
+void CheckAmort(const AmortSheet& s) {
+    RequireInRange({&s.edtMortAmt, &s.edtIRate, &s.edtNumPmts});
+}
+
 void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {
     const int year = s.edtYear.toInt();
     // Later years would give month cells that no longer read back.
@@ -239,6 +244,16 @@ void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messag
     s.btnAddExtraEnabled = true;
     // The prepayments the grid shows now, by payment number; read before anything changes.
     CreatePrepaymentList(s);
+    try {
+        CheckAmort(s);
+    } catch (const InputError&) {
+        // No schedule for a loan that cannot be; the loan's inputs stay as typed.
+        s.engine = TMortgage();
+        FillGrdAmortization(s);
+        FillGrdAnnualAmortization(s);
+        s.edtAmortPayment.clear();
+        return;
+    }
     const auto prepayments = ReadPrepaymentList(s.memPrepayments);
 
     s.engine.Create(s.edtNumPmts.toInt(), s.edtMortAmt, s.edtIRate / 100, 12, month, year);

@@ -33,7 +33,10 @@ bool HasSchedule(const AmortSheet& sheet);
 // and year, keeping the prepayments the grid shows by payment number; then both grids. Records
 // the month and year in the preferred values. A first payment year outside 1 to 9999 (or no
 // valid month) is refused with a message naming its range, and nothing changes. The caller turns printing on.
+// Loan inputs outside their ranges leave no schedule and a blank payment (the inputs stay);
+// CheckAmort names the first of them.
 void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& messages);
+void CheckAmort(const AmortSheet& sheet);
 
 // The engine's rows into grdAmortization (the rows after payoff are not shown; no rows give one
 // blank row) and its payment into edtAmortPayment.

@@ -322,6 +322,11 @@ void AmortPage::refreshControls() {
 }
 
 void AmortPage::CalcAmortization() {
+    createSchedule();
+    CheckAmort(state().amort);
+}
+
+void AmortPage::createSchedule() {
     AmortSheet& s = state().amort;
     if (cbMonth_->currentText().toStdString() != s.cbMonth)
         cbMonthChange();
@@ -393,7 +398,7 @@ void AmortPage::enter() {
     host().DisallowPrinting();
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
-    CalcAmortization();
+    createSchedule();
 }
 
 void AmortPage::afterMathError(bool current) {

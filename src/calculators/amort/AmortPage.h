@@ -30,6 +30,8 @@ public:
 
     // "Create or Refresh Schedule".
     void CalcAmortization();
+    // The schedule computed without naming an impossible input (entering the page).
+    void createSchedule();
     void cbMonthChange();
     void btnExtraClick();
     void rbOnePmtClick();
