@@ -19,6 +19,7 @@
 #include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
 #include "widgets/HelpContext.h"
+#include "widgets/HoverCaption.h"
 #include "widgets/SvgIcon.h"
 
 namespace {
@@ -263,7 +264,7 @@ QWidget* EccPage::createResults() {
         auto* b = new QPushButton(caption, box);
         b->setObjectName(name);
         SetHint(b, "View line items");
-        b->installEventFilter(this);  // the caption turns red under the mouse
+        RedCaptionOnHover(b);
         connect(b, &QPushButton::clicked, this, Guarded([this, click] { (this->*click)(); }));
         return b;
     };
@@ -439,19 +440,6 @@ void EccPage::refreshControls() {
 
 bool EccPage::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::Enter:
-        case QEvent::Leave:
-            if (watched == btnCalcClosing_ || watched == btnCalcEscrows_) {
-                auto* button = static_cast<QPushButton*>(watched);
-                QPalette pal = palette();
-                if (event->type() == QEvent::Enter) {
-                    // Not the disabled colours: a button disabled under the mouse stays grey.
-                    pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
-                    pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
-                }
-                button->setPalette(pal);
-            }
-            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
