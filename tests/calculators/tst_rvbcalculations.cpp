@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "calculators/InputError.h"
+
 #include "calculators/StartDate.h"
 #include "calculators/rvb/RvbCalculations.h"
 #include "core/MathError.h"
@@ -13,7 +15,7 @@ private slots:
     void calcRVB();
     void affordablePrice_data();
     void affordablePrice();
-    void overflowIsAMathError();
+    void growthBeyondItsRangeIsNamed();
 };
 
 namespace {
@@ -74,19 +76,18 @@ void TestRvbCalculations::calcRVB_data() {
         << QList<double>{950, 3.5, 5, 5000, 0, 7, 30, 33, 1.2, 7, 500, 7}
         << QStringList{"$61,132.11", "$5,000.00", "$147,793.00", "$20,304.28",
                        "$57,481.24", "$8,870.38", "-$61,132.11", "$70,002.49"};
-    QTest::newRow("moving at once spends a year's rent and builds nothing")
-        << QList<double>{950, 3.5, 0, 5000, 4.5, 7, 30, 33, 1.2, 7, 500, 7}
-        << QStringList{"$11,400.00", "$5,000.00",  "$147,793.00", "$3,762.00",
-                       "$0.00",      "-$1,233.45", "-$11,400.00", "$10,166.55"};
+    // No years before the move compares a year's rent with no owning at all: refused, blank.
+    QTest::newRow("moving at once is no comparison")
+        << QList<double>{950, 3.5, 0, 5000, 4.5, 7, 30, 33, 1.2, 7, 500, 7} << QStringList(8, QString());
     // Ten years in the home on a five-year loan: five years of payments, not ten.
     QTest::newRow("years before moving beyond the loan term")
         << QList<double>{950, 3.5, 10, 5000, 4.5, 7, 5, 33, 1.2, 7, 500, 7}
         << QStringList{"$133,737.88", "$7,834.96",  "$52,977.00",   "$30,306.96",
                        "$46,400.92",  "$55,000.04", "-$130,902.92", "$185,902.96"};
-    QTest::newRow("loan term 0 buys with the down payment alone")
-        << QList<double>{950, 3.5, 5, 5000, 4.5, 7, 0, 33, 1.2, 7, 500, 7}
-        << QStringList{"$61,132.11", "$6,258.98",  "$5,000.00",   "$20,173.60",
-                       "$0.00",      "$22,673.60", "-$59,873.13", "$82,546.73"};
+    QTest::newRow("loan term 0 is no loan")
+        << QList<double>{950, 3.5, 5, 5000, 4.5, 7, 0, 33, 1.2, 7, 500, 7} << QStringList(8, QString());
+    QTest::newRow("negative loan rate")
+        << QList<double>{950, 3.5, 5, 5000, 4.5, -1, 30, 33, 1.2, 7, 500, 7} << QStringList(8, QString());
 }
 
 void TestRvbCalculations::calcRVB() {
@@ -119,18 +120,20 @@ void TestRvbCalculations::affordablePrice() {
     QCOMPARE(AffordablePrice(loan, 5000), price);
 }
 
-void TestRvbCalculations::overflowIsAMathError() {
+void TestRvbCalculations::growthBeyondItsRangeIsNamed() {
     RvbSheet s;
     LoadRvbValues(s, true, StartDateOf(2024, 7));
-    for (MaskedValue* v : Results(s))
-        *v = 0;
-    s.edtRVBPropertyAppreciation = 999;  // overflows within 300 years; nothing before it does
+    s.edtRVBPropertyAppreciation = 999;  // would overflow over 300 years
     s.edtRVBTerm = 300;
-    QVERIFY_THROWS_EXCEPTION(MathError, CalcRVB(s));
-    QCOMPARE(T(s.edtRVBHousePrice), QString("$147,793.00"));
-    QVERIFY(s.edtRVBTaxDeductions != 0);
-    QCOMPARE(T(s.edtRVBAppreciation), QString("$0.00"));
-    QCOMPARE(T(s.edtRVBGain), QString("$0.00"));
+    CalcRVB(s);
+    QVERIFY(s.edtRVBGain.blank());
+    QCOMPARE(s.edtRVBTerm.value(), 300.0);
+    try {
+        CheckRVB(s);
+        QFAIL("no input was named");
+    } catch (const InputError& e) {
+        QCOMPARE(QString::fromStdString(e.field()), QString("edtRVBTerm"));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRvbCalculations)

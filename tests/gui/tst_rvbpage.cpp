@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorState.h"
 
 // The rent versus buy page through its widgets: entry, tab order over the inputs, and the
 // sample typed in field by field.
@@ -15,6 +16,7 @@ private slots:
     void cleanup();
     void entryFocusAndTabOrder();
     void typingTheSampleShowsItsResults();
+    void noYearsBeforeMovingLeavesResultsBlank();
 
 private:
     QString focusedName() const {
@@ -82,6 +84,27 @@ void TestRvbPage::typingTheSampleShowsItsResults() {
         QCOMPARE(FieldText(*window, name), QString(text));
         QVERIFY(window->findChild<QLineEdit*>(name)->isReadOnly());
     }
+}
+
+// A document's 0 years computes silently to blank results; typing 0 is refused with the range.
+void TestRvbPage::noYearsBeforeMovingLeavesResultsBlank() {
+    LoadRvbValues(window->state().rvb, true, StartDateOf(2024, 7));
+    window->state().rvb.edtRVBTerm = 0;
+    window->refreshPages();
+    MessageBoxCatcher boxes;
+    TypeAndLeave(*window, "edtRVBMonthlyRent", "1000");
+    QApplication::processEvents();
+    QCOMPARE(boxes.texts, QStringList());
+    for (const char* name : {"edtRVBHousePrice", "edtRVBRentSpent", "edtRVBGain"})
+        QCOMPARE(FieldText(*window, name), QString());
+    QCOMPARE(FieldText(*window, "edtRVBMonthlyRent"), QString("$1,000.00"));
+
+    TypeAndLeave(*window, "edtRVBTerm", "5");
+    QVERIFY(!FieldText(*window, "edtRVBGain").isEmpty());
+    TypeAndLeave(*window, "edtRVBTerm", "0");
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].endsWith("must be from 1 to 50 years."), qPrintable(boxes.texts[0]));
+    QCOMPARE(window->state().rvb.edtRVBTerm.value(), 5.0);
 }
 
 QTEST_MAIN(TestRvbPage)

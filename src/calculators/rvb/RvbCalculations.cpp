@@ -1,6 +1,7 @@
 #include "calculators/rvb/RvbCalculations.h"
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,22 @@ double AffordablePrice(double loan, double downPayment) {
     return std::ceil(loan - 0.005) + downPayment;
 }
 
+void CheckRVB(const RvbSheet& s) {
+    RequireInRange({&s.edtRVBMonthlyRent, &s.edtRVBRentIncrease, &s.edtRVBTerm, &s.edtRVBDownPayment,
+                    &s.edtRVBEstimatedReturn, &s.edtRVBInterestRate, &s.edtRVBLoanTerm, &s.edtRVBIncomeTax,
+                    &s.edtRVBPropertyTax, &s.edtRVBPropertyAppreciation, &s.edtRVBAnnualMaintenance,
+                    &s.edtRVBSellingCostPercent});
+}
+
 void CalcRVB(RvbSheet& s) {
+    try {
+        CheckRVB(s);
+    } catch (const InputError&) {
+        ClearResults({&s.edtRVBHousePrice, &s.edtRVBRentSpent, &s.edtRVBInvestmentValue,
+                      &s.edtRVBTaxDeductions, &s.edtRVBAppreciation, &s.edtRVBValueOfPurchase,
+                      &s.edtRVBValueOfRenting, &s.edtRVBGain});
+        return;
+    }
     const double rent = s.edtRVBMonthlyRent;
     const int years = s.edtRVBTerm.toInt();
     const int loanYears = s.edtRVBLoanTerm.toInt();

@@ -8,9 +8,11 @@ struct CalculatorState;
 
 // The rules of rent versus buy, on the sheet alone.
 
-// Recomputes every result from the page's inputs. Catches nothing: a math error leaves the
-// results written so far.
+// Recomputes every result from the page's inputs. Inputs outside their ranges (no years before
+// the move, a loan term below a year) leave every result blank; CheckRVB names the first of
+// them. Catches nothing else: a math error leaves the results written so far.
 void CalcRVB(RvbSheet& sheet);
+void CheckRVB(const RvbSheet& sheet);
 
 // The price of the home the rent carries: the loan raised to the next whole dollar (a
 // whole-dollar loan stays as it is) plus the down payment.

@@ -88,4 +88,5 @@ void RvbPage::calcRVB() {
     // Printing comes first: a calculation that fails still leaves the page printable.
     host().AllowPrinting();
     CalcRVB(state().rvb);
+    CheckRVB(state().rvb);
 }
