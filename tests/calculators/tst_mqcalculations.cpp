@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "calculators/InputError.h"
+
 #include "calculators/StartDate.h"
 #include "calculators/mq/MqCalculations.h"
 #include "core/MathError.h"
@@ -112,11 +114,18 @@ void TestMq::zeroRateScenarioIsALoanWithoutInterest() {
     // 20 years of $1,310 without interest.
     QCOMPARE(T(s.edtMQLoan2), QString("$314,400.00"));
 
-    // A zero term or a zero payment needs no rate.
+    // A zero term is no loan: that scenario is blank and named, the others still compute.
     s.edtMQTerm2 = 0;
     CalcMQ(s, prefs);
-    QCOMPARE(T(s.edtMQLoan2), QString("$0.00"));
-    QCOMPARE(T(s.edtMQPurchasePrice2), QString("$20,000.00"));
+    QCOMPARE(T(s.edtMQLoan2), QString());
+    QCOMPARE(T(s.edtMQPurchasePrice2), QString());
+    QCOMPARE(T(s.edtMQLoan1), QString("$187,353.09"));
+    try {
+        CheckMQ(s);
+        QFAIL("no input was named");
+    } catch (const InputError& e) {
+        QCOMPARE(QString::fromStdString(e.field()), QString("edtMQTerm2"));
+    }
 }
 
 void TestMq::firstRateSetsTheOtherTwo_data() {

@@ -1,6 +1,8 @@
 #include "calculators/mq/MqCalculations.h"
 
 #include "calculators/CalculatorState.h"
+#include "calculators/FieldRanges.h"
+#include "calculators/InputError.h"
 
 #include "core/LoanFormulas.h"
 
@@ -34,6 +36,11 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
         {s.edtMQir3, s.edtMQTerm3, s.edtMQPayment3, s.edtMQLoan3, s.edtMQPurchasePrice3},
     };
     for (const Scenario& k : scenarios) {
+        if (!RangeOf(k.rate.name())->contains(k.rate) || !RangeOf(k.term.name())->contains(k.term)) {
+            // This scenario is no loan; the others still compute.
+            ClearResults({&k.payment, &k.loan, &k.price});
+            continue;
+        }
         double loan = CalcPresentValue(payment, k.rate, k.term.toInt());
         if (loan < 0)
             loan = 0;
@@ -49,6 +56,10 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
         s.edtCalculatedHousingRatio = (insurance + taxes + payment) / income * 100;
         s.edtCalculatedDebtRatio = (debts + taxes + insurance + payment) / income * 100;
     }
+}
+
+void CheckMQ(const MqSheet& s) {
+    RequireInRange({&s.edtMQir1, &s.edtMQTerm1, &s.edtMQir2, &s.edtMQTerm2, &s.edtMQir3, &s.edtMQTerm3});
 }
 
 void edtMQir1Change(MqSheet& s, double firstRate) {

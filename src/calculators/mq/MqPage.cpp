@@ -110,6 +110,7 @@ MqPage::MqPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::MQ, hos
 void MqPage::calc() {
     host().AllowPrinting();
     CalcMQ(state().mq, state().prefs);
+    CheckMQ(state().mq);
 }
 
 void MqPage::enter() {
