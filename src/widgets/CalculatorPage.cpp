@@ -1,4 +1,7 @@
 #include "widgets/CalculatorPage.h"
+#include "widgets/EventGuard.h"
+
+#include <QPushButton>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,6 +33,26 @@ MaskedEdit* CalculatorPage::makeField(MaskedValue& value, FieldBinder::Handler o
     auto* edit = new MaskedEdit(value.mask(), this);
     edit->setLook(look);
     return binder_.bind(edit, value, std::move(onLeft));
+}
+
+QPushButton* CalculatorPage::makeButton(const char* name, const QString& caption, QWidget* parent,
+                                        std::function<void()> onClick) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, Guarded(std::move(onClick)));
+    return button;
+}
+
+QLabel* CalculatorPage::makePanelTitle(const QString& text, QWidget* parent) {
+    auto* title = new QLabel(text, parent);
+    title->setAutoFillBackground(true);
+    title->setBackgroundRole(QPalette::Highlight);
+    title->setForegroundRole(QPalette::HighlightedText);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    title->setContentsMargins(6, 3, 6, 3);
+    return title;
 }
 
 MaskedEdit* CalculatorPage::addField(QGridLayout* grid, int row, int column, const QString& label,

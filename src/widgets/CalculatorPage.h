@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "calculators/CalculatorId.h"
 #include "widgets/FieldBinder.h"
@@ -9,6 +10,7 @@
 class QGridLayout;
 class QLabel;
 class QAbstractButton;
+class QPushButton;
 
 // One page of the main window's notebook. Pages show a sheet of the CalculatorState and run
 // its calculations; they are made once and never destroyed on a page change.
@@ -44,6 +46,11 @@ protected:
     // A field without a label.
     MaskedEdit* makeField(MaskedValue& value, FieldBinder::Handler onLeft,
                           MaskedEdit::Look look = MaskedEdit::Look::Entry);
+    // A push button whose click runs `onClick` inside the event guard.
+    QPushButton* makeButton(const char* name, const QString& caption, QWidget* parent,
+                            std::function<void()> onClick);
+    // The title of a panel: bold, in the highlight colours, across the panel.
+    static QLabel* makePanelTitle(const QString& text, QWidget* parent);
 
 private:
     CalcId id_;

@@ -84,27 +84,13 @@ QWidget* EccPage::createInputs() {
     return box;
 }
 
-QWidget* EccPage::panelTitle(const QString& text, QWidget* parent) {
-    auto* title = new QLabel(text, parent);
-    title->setAutoFillBackground(true);
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    title->setPalette(pal);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
-    title->setContentsMargins(6, 3, 6, 3);
-    return title;
-}
-
 QWidget* EccPage::createClosingPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("pnlClosing");
     HelpContext::Set(panel, HelpContext::ClosingCostItems);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(panelTitle("Estimated Closing Costs", panel));
+    layout->addWidget(makePanelTitle("Estimated Closing Costs", panel));
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     EccSheet& s = state().ecc;
@@ -142,7 +128,7 @@ QWidget* EccPage::createEscrowPanel() {
     HelpContext::Set(panel, HelpContext::EscrowItems);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(panelTitle("Estimated Prepaids & Reserves", panel));
+    layout->addWidget(makePanelTitle("Estimated Prepaids & Reserves", panel));
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     EccSheet& s = state().ecc;
@@ -261,11 +247,9 @@ QWidget* EccPage::createResults() {
     addField(grid, row++, 0, "Total Monthly Payment", s.edtEccCMonthlyPayment, calc, Look::Result);
 
     auto pageButton = [&](const char* name, const QString& caption, void (EccPage::*click)()) {
-        auto* b = new QPushButton(caption, box);
-        b->setObjectName(name);
+        QPushButton* b = makeButton(name, caption, box, [this, click] { (this->*click)(); });
         SetHint(b, "View line items");
         RedCaptionOnHover(b);
-        connect(b, &QPushButton::clicked, this, Guarded([this, click] { (this->*click)(); }));
         return b;
     };
     btnCalcClosing_ = pageButton("btnCalcClosing", "Estimated Closing Costs", &EccPage::btnCalcClosingClick);

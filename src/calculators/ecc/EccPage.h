@@ -43,7 +43,6 @@ private:
     QWidget* createClosingPanel();
     QWidget* createEscrowPanel();
     QWidget* createResults();
-    QWidget* panelTitle(const QString& text, QWidget* parent);
     // "Save as my defaults", unchecked whenever its panel opens: OK keeps the panel's values in
     // the preferences only when it is checked.
     QCheckBox* defaultsBox(const char* name, QWidget* panel);

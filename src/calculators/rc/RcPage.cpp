@@ -136,15 +136,9 @@ QWidget* RcPage::createClosingCostPanel() {
     panel->setObjectName("pnlClosingCosts");
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    auto* title = new QLabel("Itemized Closing Costs", panel);
+    QLabel* title = makePanelTitle("Itemized Closing Costs", panel);
     title->setObjectName("lblClosingCostsTitle");
     title->setAlignment(Qt::AlignCenter);
-    title->setAutoFillBackground(true);
-    title->setBackgroundRole(QPalette::Highlight);
-    title->setForegroundRole(QPalette::HighlightedText);
-    QFont f = title->font();
-    f.setBold(true);
-    title->setFont(f);
     layout->addWidget(title);
 
     auto* row = new QHBoxLayout;
@@ -182,7 +176,7 @@ QWidget* RcPage::createClosingCostPanel() {
     auto* side = new QVBoxLayout;
     auto* heading = new QLabel("Closing Costs", panel);
     heading->setObjectName("lblClosingCostsTotal");
-    heading->setFont(f);
+    heading->setFont(title->font());
     side->addWidget(heading);
     MaskedEdit* total = makeField(
         s.edtClosingFees, [this] { calcRefi(); }, Look::Result);
