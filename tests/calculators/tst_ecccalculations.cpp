@@ -124,9 +124,8 @@ void TestEcc::affordability_data() {
     QTest::newRow("debts above the allowance: no loan")
         << 2000.0 << 7.0 << 30 << 20.0
         << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$180.00", "5", "55"};
-    QTest::newRow("term 0: no loan and no payment")
-        << 450.0 << 7.0 << 0 << 20.0
-        << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$180.00", "5", "16"};
+    // No term is no loan: nothing worked out from a payment is shown.
+    QTest::newRow("term 0: no loan and no payment") << 450.0 << 7.0 << 0 << 20.0 << QStringList(8, QString());
 }
 
 void TestEcc::affordability() {
@@ -352,8 +351,8 @@ void TestEcc::resetRelocksLoadsAndRecalculates_data() {
     QTest::newRow("samples") << 1 << QStringList{"$177,000.00", "$141,600.00", "$942.07", "$1,122.07",
                                                  "$1,277.34",   "$38,004.34",  "28",      "39"};
     // The closing costs of the zero values are the preferences' line items.
-    QTest::newRow("zero values") << 0 << QStringList{"$0.00", "$0.00",     "$0.00", "$0.00",
-                                                     "$0.00", "$1,152.00", "0",     "0"};
+    // The zero values have no term: no price, loan or payment to show.
+    QTest::newRow("zero values") << 0 << QStringList{"", "", "", "", "$0.00", "$1,152.00", "", ""};
 }
 
 void TestEcc::resetRelocksLoadsAndRecalculates() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
 #include "core/MortLib.h"
@@ -104,7 +105,13 @@ double AnnualPercentageRate(const EccSheet& s) {
     return CalcInterestRate(loan.months, loan.amount, charges / loan.amount, payment);
 }
 
-void CalcECC(EccSheet& s, PreferredValues& prefs) {
+void CheckECC(const EccSheet& s) {
+    RequireInRange({&s.edtEccInterest, &s.edtEccTerm});
+}
+
+namespace {
+
+void ComputeECC(EccSheet& s, PreferredValues& prefs) {
     const double income = s.edtECCIncome, debt = s.edtECCDebt;
     const double tax = s.edtECCTax, insurance = s.edtECCInsurance, fee = s.edtECCAssociationFee;
     const double h = s.edtEccHousingRatio, d = s.edtEccDebtRatio;
@@ -196,6 +203,32 @@ void CalcECC(EccSheet& s, PreferredValues& prefs) {
 
     s.edtEccCAPR = computed ? AnnualPercentageRate(s) : 0;
     CalcPmiEnd(s, q, computed);
+}
+
+}  // namespace
+
+void CalcECC(EccSheet& s, PreferredValues& prefs) {
+    bool possible = true;
+    try {
+        CheckECC(s);
+    } catch (const InputError&) {
+        possible = false;
+    }
+    try {
+        ComputeECC(s, prefs);
+    } catch (const MathError&) {
+        if (possible)
+            throw;
+    }
+    if (possible)
+        return;
+    // No loan to pay: every monthly figure is blank, and so is a price worked out from them.
+    ClearResults({&s.edtEccCPandI, &s.edtEccCpmi, &s.edtClosingPMI, &s.edtEccCMonthlyPayment,
+                  &s.edtEccCHousingRatio, &s.edtEccCDebtRatio, &s.edtEccCAPR, &s.edtEccCPmiCancelPmt,
+                  &s.edtEccCPmiEndPmt, &s.edtEccCPmiPaid});
+    s.lblEccPmiEnd.clear();
+    if (s.PurchasePriceLocked && s.DownPaymentLocked && s.LoanAmountLocked)
+        ClearResults({&s.edtEccCPurchasePrice, &s.edtEccCDownPayment, &s.edtEccCLoanAmount});
 }
 
 void UnlockPurchasePrice(EccSheet& s) {

@@ -17,6 +17,9 @@ double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double l
 // payment and its parts, every line item, the totals, the cash to close and the ratios. A down
 // payment of 100 % or more with a computed price throws MathError (there is no loan to divide by).
 void CalcECC(EccSheet& sheet, PreferredValues& prefs);
+// Throws InputError for a loan rate or term outside its range; CalcECC then leaves the monthly
+// figures, the APR, the PMI end and (all three locked) the price it would work out blank.
+void CheckECC(const EccSheet& sheet);
 
 // The annual percentage rate: the rate at which the principal and interest payments repay the loan
 // less the prepaid finance charges (origination fee, discount points, tax-related service fee,

@@ -54,6 +54,7 @@ EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, 
 void EccPage::calc() {
     host().AllowPrinting();
     CalcECC(state().ecc, state().prefs);
+    CheckECC(state().ecc);
 }
 
 QWidget* EccPage::createInputs() {
