@@ -406,7 +406,7 @@ void AmortPage::afterMathError(bool current) {
         return;
     // The user's inputs stay as typed; only the schedule that could not be computed goes.
     NewAmortSchedule(state().amort);
-    state().amort.edtAmortPayment = 0;
+    state().amort.edtAmortPayment.clear();
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
 }
