@@ -95,8 +95,8 @@ QWidget* TfrmPrefs::createGeneralTab() {
     auto* pmi = new QGroupBox(" PMI Premiums: ", tab);
     auto* p = new QGridLayout(pmi);
     p->addWidget(new QLabel("Loan-to-Value (%)", pmi), 0, 0);
-    p->addWidget(new QLabel("30 Year Term\nAnnual Premium / Loan", pmi), 0, 1, Qt::AlignHCenter);
-    p->addWidget(new QLabel("15 Year Term\nAnnual Premium / Loan", pmi), 0, 2, Qt::AlignHCenter);
+    p->addWidget(new QLabel("30 Year Term\nAnnual Premium (%)", pmi), 0, 1, Qt::AlignHCenter);
+    p->addWidget(new QLabel("15 Year Term\nAnnual Premium (%)", pmi), 0, 2, Qt::AlignHCenter);
     const char* bands[] = {"80 to 85", "85 to 90", "90 to 95", "95 to 97"};
     MaskedValue* thirty[] = {&sheet_.edtP_308085, &sheet_.edtP_308590, &sheet_.edtP_309095,
                              &sheet_.edtP_309597};

@@ -39,7 +39,9 @@ std::string MaskedValue::text() const {
     const MaskSpec& s = maskSpec();
     if (s.kind == ValueKind::Count)
         return std::to_string(toInt());
-    std::string t = s.grouping ? NumberForm(value_, s.decimals, 17) : FixedForm(value_, s.decimals, 17);
+    const double shown = value_ * s.shownScale;
+    const int decimals = s.typedDecimals();
+    std::string t = s.grouping ? NumberForm(shown, decimals, 17) : FixedForm(shown, decimals, 17);
     if (s.currency) {
         bool negative = !t.empty() && t.front() == '-';
         t = (negative ? "-$" : "$") + t.substr(negative ? 1 : 0);
@@ -58,5 +60,5 @@ bool MaskedValue::setText(std::string_view typed) {
     }
     if (plain.empty() || plain == "-" || plain == "." || plain == "-.")
         return set(0);
-    return set(ParseDecimal(plain));
+    return set(ParseDecimal(plain) / maskSpec().shownScale);
 }

@@ -12,6 +12,7 @@ enum class PictureMask {
     Rate,        // "###.####%"
     Rate3,       // "###.###%": a result shown to three decimals (annual percentage rate)
     Factor,      // "#.####"
+    Premium,     // "###.##%": a fraction held to four decimals, shown and typed as a percent (0.52%)
     Points,      // "###.####"
     PointsWide,  // "###,###.####"
     Ratio,       // "99"
@@ -30,7 +31,11 @@ struct MaskSpec {
     bool currency;      // "$" before the first digit, "," between groups of three
     bool percent;       // "%" after the number
     bool grouping;
-    bool signAllowed;  // the user may type a leading minus
+    bool signAllowed;        // the user may type a leading minus
+    int shownScale = 1;      // the field shows and takes the value times this
+    int shownDecimals = -1;  // decimals shown and typed when they differ from those held
+
+    int typedDecimals() const { return shownDecimals >= 0 ? shownDecimals : decimals; }
 };
 
 const MaskSpec& SpecOf(PictureMask mask);

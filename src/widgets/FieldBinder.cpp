@@ -91,7 +91,8 @@ bool FieldBinder::accept(const Binding& binding) {
     MaskedValue typed = *binding.value;
     bool fits = true;
     try {
-        fits = typed.setText(edit->text().toStdString()) && (!range || range->contains(typed.value()));
+        fits = typed.setText(edit->text().toStdString()) &&
+               (!range || range->contains(typed.value() * typed.maskSpec().shownScale));
     } catch (const ConversionError&) {
         fits = false;
     } catch (const MathError&) {

@@ -39,9 +39,9 @@ private:
             }
         };
         digits(format_.integerDigits);
-        if (format_.decimals > 0 && i < text.size() && text[i] == '.') {
+        if (format_.typedDecimals() > 0 && i < text.size() && text[i] == '.') {
             ++i;
-            digits(format_.decimals);
+            digits(format_.typedDecimals());
         }
         return i == text.size();
     }

@@ -164,23 +164,23 @@ void TestEcc::lockStates_data() {
         QTest::newRow(name) << int(locks) << price << down << loan << percent << expected;
     };
     row("typed price: down payment from the percent", Locks::Price, 200000, 0, 0, 10,
-        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.0052%", "$1,197.54"});
+        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.52%", "$1,197.54"});
     row("typed price and down payment: the percent follows", Locks::PriceAndDown, 200000, 30000, 0, 10,
-        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.32%", "$1,131.01"});
     row("typed down payment keeps the price the field holds", Locks::Down, 200000, 30000, 0, 10,
-        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.32%", "$1,131.01"});
     row("a dollar more down crosses into the 80-85 band", Locks::PriceAndDown, 100000, 15000, 0, 10,
-        {"$100,000.00", "$15,000.00", "$85,000.00", "15.0000%", "0.0032%", "$565.51"});
+        {"$100,000.00", "$15,000.00", "$85,000.00", "15.0000%", "0.32%", "$565.51"});
     row("a dollar less down stays in the 85-90 band", Locks::PriceAndDown, 100000, 14999, 0, 10,
-        {"$100,000.00", "$14,999.00", "$85,001.00", "14.9990%", "0.0052%", "$565.51"});
+        {"$100,000.00", "$14,999.00", "$85,001.00", "14.9990%", "0.52%", "$565.51"});
     row("typed down payment with a zero price: percent 0", Locks::Down, 0, 5000, 0, 10,
-        {"$0.00", "$5,000.00", "-$5,000.00", "0.0000%", "0.0000%", "-$33.27"});
+        {"$0.00", "$5,000.00", "-$5,000.00", "0.0000%", "0.00%", "-$33.27"});
     row("typed down payment and loan: the price is their sum", Locks::DownAndLoan, 0, 30000, 170000, 10,
-        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.0032%", "$1,131.01"});
+        {"$200,000.00", "$30,000.00", "$170,000.00", "15.0000%", "0.32%", "$1,131.01"});
     row("typed loan: price is loan / (1 - f)", Locks::Loan, 0, 0, 180000, 10,
-        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.0052%", "$1,197.54"});
+        {"$200,000.00", "$20,000.00", "$180,000.00", "10.0000%", "0.52%", "$1,197.54"});
     row("typed loan without down payment: the price is the loan", Locks::Loan, 0, 0, 180000, 0,
-        {"$180,000.00", "$0.00", "$180,000.00", "0.0000%", "0.0000%", "$1,197.54"});
+        {"$180,000.00", "$0.00", "$180,000.00", "0.0000%", "0.00%", "$1,197.54"});
 }
 
 void TestEcc::lockStates() {
@@ -257,7 +257,7 @@ void TestEcc::lineItemsAndCashToClose() {
     CalcECC(s, prefs);
     QCOMPARE(T(s.edtEccCpmi), QString("$49.14"));
     QCOMPARE(T(s.edtPMII), QString("$98.28"));
-    QCOMPARE(T(s.edtPMIPercent), QString("0.0052%"));
+    QCOMPARE(T(s.edtPMIPercent), QString("0.52%"));
     QCOMPARE(T(s.edtEccCClosingCosts), QString("$2,902.14"));  // 1134 + 567 + 1152 + 49.14
 }
 

@@ -97,6 +97,10 @@ void TestNumberText::maskedFields_data() {
     QTest::newRow("rate rounds") << int(PictureMask::Rate) << 7.49994 << "7.4999%" << 7.4999;
     QTest::newRow("rate three decimals") << int(PictureMask::Rate3) << 7.09956 << "7.100%" << 7.1;
     QTest::newRow("factor") << int(PictureMask::Factor) << 0.0032 << "0.0032" << 0.0032;
+    // A premium is held as the fraction's four decimals and shown and typed as a percent.
+    QTest::newRow("premium") << int(PictureMask::Premium) << 0.0052 << "0.52%" << 0.0052;
+    QTest::newRow("premium rounds") << int(PictureMask::Premium) << 0.00518 << "0.52%" << 0.0052;
+    QTest::newRow("premium whole") << int(PictureMask::Premium) << 0.09 << "9.00%" << 0.09;
     QTest::newRow("points wide") << int(PictureMask::PointsWide) << 1234.5 << "1,234.5000" << 1234.5;
     QTest::newRow("ratio") << int(PictureMask::Ratio) << 23.9 << "24" << 24.0;
     QTest::newRow("time saved") << int(PictureMask::Digits10) << 7.849 << "7.85" << 7.85;

@@ -114,10 +114,10 @@ void TestEccPage::estimateFromIncome_data() {
     QTest::addColumn<QStringList>("expected");  // price, down, loan, P&I, PMI, total, ratios, PMI rate
     QTest::newRow("20 % down") << "20"
                                << QStringList{"$152,000.00", "$30,400.00", "$121,600.00", "$809.01", "$0.00",
-                                              "$989.01",     "25",         "36",          "0.0000%"};
+                                              "$989.01",     "25",         "36",          "0.00%"};
     QTest::newRow("10 % down") << "10"
                                << QStringList{"$126,000.00", "$12,600.00", "$113,400.00", "$754.45", "$49.14",
-                                              "$983.59",     "25",         "36",          "0.0052%"};
+                                              "$983.59",     "25",         "36",          "0.52%"};
 }
 
 void TestEccPage::estimateFromIncome() {
@@ -199,7 +199,7 @@ void TestEccPage::typedDownPaymentMovesThePercent() {
     TypeAndLeave(*window, "edtEccCDownPayment", "15200");
     QCOMPARE(FieldText(*window, "edtEccDownPaymentPercent"), QString("10.0000%"));
     QCOMPARE(FieldText(*window, "edtEccCLoanAmount"), QString("$136,800.00"));
-    QCOMPARE(FieldText(*window, "edtPMIPercent"), QString("0.0052%"));
+    QCOMPARE(FieldText(*window, "edtPMIPercent"), QString("0.52%"));
     click("btnLockDownPayment");
     QVERIFY(edit("edtEccDownPaymentPercent")->isEnabled());
     QCOMPARE(focused(), QString("edtECCIncome"));

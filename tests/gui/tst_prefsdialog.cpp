@@ -96,7 +96,7 @@ void TestPrefsDialog::opensCentredWithTheDefaults() {
                    QCOMPARE(sets.at(1)->text(), QString("Application Defaults"));
                    QVERIFY(sets.at(1)->isChecked());
                    QCOMPARE(FieldText(d, "edtP_InterestRate"), QString("8.7500%"));
-                   QCOMPARE(FieldText(d, "edtP_309597"), QString("0.0090"));
+                   QCOMPARE(FieldText(d, "edtP_309597"), QString("0.90%"));
                    QCOMPARE(FieldText(d, "edtP_Debt"), QString("36"));
                    QPoint centre = window->frameGeometry().center(), mine = d.frameGeometry().center();
                    QVERIFY2((centre - mine).manhattanLength() <= 4, "centred on the main window");
@@ -122,7 +122,7 @@ void TestPrefsDialog::saveWritesTheFileAndMemory() {
                [&](TfrmPrefs& d) {
                    TypeAndLeave(d, "edtP_LoanAmount", "250000");
                    TypeAndLeave(d, "edtP_Housing", "33");
-                   TypeAndLeave(d, "edtP_158085", "0.0021");
+                   TypeAndLeave(d, "edtP_158085", "0.21");
                    QTest::mouseClick(d.findChildren<QRadioButton*>().at(1), Qt::LeftButton);
                    // Saving from the keyboard (Alt+S) while a field is still being edited takes its text.
                    FocusByTab(d.findChild<QLineEdit*>("edtP_TermInMonths"));

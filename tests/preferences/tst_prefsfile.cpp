@@ -219,7 +219,7 @@ void TestPrefsFile::dialogShowsTheFile() {
                       T(none.edtP_308085),       T(none.edtP_309597),         T(none.edtP_158085),
                       T(none.edtP_159597)};
     QCOMPARE(shown, (QStringList{"$100,000.00", "8.7500%", "$786.70", "360", "22.0000%", "2.5000%",
-                                 "$20,000.00", "28", "36", "0.0032", "0.0090", "0.0019", "0.0079"}));
+                                 "$20,000.00", "28", "36", "0.32%", "0.90%", "0.19%", "0.79%"}));
     // "Application Defaults" when the file says nothing, as at start-up.
     QCOMPARE(none.rgDefaultValueSet.toInt(), 1);
 
@@ -230,7 +230,7 @@ void TestPrefsFile::dialogShowsTheFile() {
     QCOMPARE(T(d.edtP_LoanAmount), QString("$123,456.79"));
     QCOMPARE(T(d.edtP_TermInMonths), QString("180"));
     QCOMPARE(T(d.edtP_Housing), QString("30"));
-    QCOMPARE(T(d.edtP_158590), QString("0.0023"));
+    QCOMPARE(T(d.edtP_158590), QString("0.23%"));
     QCOMPARE(d.rgDefaultValueSet.toInt(), 1);
     write("[GeneralValues]\nDefaultValueSet=7\n");
     QCOMPARE(ShowPreferences(path()).rgDefaultValueSet.toInt(), 1);  // anything but 0 means samples

@@ -68,7 +68,7 @@ struct EccSheet {
     MaskedValue edtHOIIMonths{"edtHOIIMonths", PictureMask::Count};
     MaskedValue edtPMII{"edtPMII", PictureMask::Money10};
     MaskedValue edtPMIIMonths{"edtPMIIMonths", PictureMask::Count};  // hidden, never typed
-    MaskedValue edtPMIPercent{"edtPMIPercent", PictureMask::Rate};
+    MaskedValue edtPMIPercent{"edtPMIPercent", PictureMask::Premium};
 
     // Locked: the value is computed; unlocked: the user types it. The price and the loan amount
     // are never both unlocked.
