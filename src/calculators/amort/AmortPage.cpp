@@ -111,9 +111,7 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
 
     auto* buttons = new QVBoxLayout;
     auto button = [&](const char* name, const QString& caption, void (AmortPage::*handler)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        QPushButton* b = makeButton(name, caption, this, [this, handler] { (this->*handler)(); });
         buttons->addWidget(b);
         return b;
     };
@@ -205,9 +203,7 @@ QWidget* AmortPage::createPrepaymentPanel() {
     auto* row = new QHBoxLayout(pnlRemoveExtra);
     row->setContentsMargins(0, 0, 0, 0);
     auto button = [&](const char* name, const QString& caption, void (AmortPage::*handler)()) {
-        auto* b = new QPushButton(caption, pnlRemoveExtra);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        QPushButton* b = makeButton(name, caption, pnlRemoveExtra, [this, handler] { (this->*handler)(); });
         row->addWidget(b);
         return b;
     };

@@ -112,10 +112,9 @@ QWidget* EccPage::createClosingPanel() {
     addField(grid, row++, 0, "Seller Paid Costs", s.edtSellerPaid, calc);
     cbClosingCostsDefaults_ = defaultsBox("cbClosingCostsDefaults", panel);
     grid->addWidget(cbClosingCostsDefaults_, row++, 1);
-    btnClosePnlClosing_ = new QPushButton("OK", panel);
-    btnClosePnlClosing_->setObjectName("btnClosePnlClosing");
+    btnClosePnlClosing_ =
+        makeButton("btnClosePnlClosing", "OK", panel, [this] { btnClosePnlClosingClick(); });
     SetHint(btnClosePnlClosing_, "Click to close Estimated Closing Costs");
-    connect(btnClosePnlClosing_, &QPushButton::clicked, this, Guarded([this] { btnClosePnlClosingClick(); }));
     btnClosePnlClosing_->installEventFilter(this);
     edtAF_->installEventFilter(this);
     grid->addWidget(btnClosePnlClosing_, row++, 1);
@@ -172,10 +171,8 @@ QWidget* EccPage::createEscrowPanel() {
     addField(grid, r++, 0, "PMI Premium Rate", s.edtPMIPercent, calc, Look::Result);
     cbEscrowDefaults_ = defaultsBox("cbEscrowDefaults", panel);
     grid->addWidget(cbEscrowDefaults_, r++, 1, 1, 3);
-    btnClosePnlEscrow_ = new QPushButton("OK", panel);
-    btnClosePnlEscrow_->setObjectName("btnClosePnlEscrow");
+    btnClosePnlEscrow_ = makeButton("btnClosePnlEscrow", "OK", panel, [this] { btnClosePnlEscrowClick(); });
     SetHint(btnClosePnlEscrow_, "Click to close Estimated Prepaids & Reserves");
-    connect(btnClosePnlEscrow_, &QPushButton::clicked, this, Guarded([this] { btnClosePnlEscrowClick(); }));
     btnClosePnlEscrow_->installEventFilter(this);
     edtIIDays_->installEventFilter(this);
     grid->addWidget(btnClosePnlEscrow_, r++, 1);

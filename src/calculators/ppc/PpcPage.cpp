@@ -65,9 +65,7 @@ QWidget* PpcPage::createPrepaymentResults() {
 
     auto* extra = new QGridLayout;
     edtPPCExtraAmount_ = addField(extra, 0, 0, "Amount of Monthly Prepayment", s.edtPPCExtraAmount, calc);
-    btnPPCClear_ = new QPushButton("Clear", this);
-    btnPPCClear_->setObjectName("btnPPCClear");
-    connect(btnPPCClear_, &QPushButton::clicked, this, Guarded([this] { btnPPCClearClick(); }));
+    btnPPCClear_ = makeButton("btnPPCClear", "Clear", this, [this] { btnPPCClearClick(); });
     extra->addWidget(btnPPCClear_, 1, 1, Qt::AlignRight);
     extra->setColumnStretch(0, 1);
     layout->addLayout(extra);

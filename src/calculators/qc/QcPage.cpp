@@ -44,11 +44,9 @@ QWidget* QcPage::createMissingTab() {
     };
     int row = 1;
     for (const Choice& c : choices) {
-        auto* b = new QPushButton(c.caption, tab);
-        b->setObjectName(c.name);
-        SetHint(b, c.hint);
         QcSheet::Missing missing = c.missing;
-        connect(b, &QPushButton::clicked, this, Guarded([this, missing] { chooseMissing(missing); }));
+        QPushButton* b = makeButton(c.name, c.caption, tab, [this, missing] { chooseMissing(missing); });
+        SetHint(b, c.hint);
         grid->addWidget(b, row++, 0);
         if (!btnCalcLA_)
             btnCalcLA_ = b;
@@ -68,11 +66,9 @@ QWidget* QcPage::createMissingTab() {
     }
     grid->addWidget(new QLabel("Enter 3 known values, using the Tab key to move among fields.", tab), row++,
                     0, 1, 2);
-    btnCalcQuickCalc_ = new QPushButton("Calculate", tab);
-    btnCalcQuickCalc_->setObjectName("btnCalcQuickCalc");
+    btnCalcQuickCalc_ = makeButton("btnCalcQuickCalc", "Calculate", tab, [this] { btnCalcQuickCalcClick(); });
     MaskedEdit::SetEnterButton(tab, btnCalcQuickCalc_);
     SetHint(btnCalcQuickCalc_, "Click to calculate results ...");
-    connect(btnCalcQuickCalc_, &QPushButton::clicked, this, Guarded([this] { btnCalcQuickCalcClick(); }));
     grid->addWidget(btnCalcQuickCalc_, row, 1);
     grid->addWidget(new QLabel("Click 'Calculate'", tab), row++, 0);
     grid->setRowStretch(row, 1);

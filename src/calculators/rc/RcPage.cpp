@@ -72,11 +72,9 @@ QWidget* RcPage::createColumns() {
     MaskedEdit* newTerm = addField(g2, 1, 0, "Term in Months", s.edtNewTerm, calc);
     edtNewInterestRate_ = addField(g2, 2, 0, "Interest Rate", s.edtNewInterestRate, calc);
     edtRefiClosingCosts_ = addField(g2, 3, 0, "Closing Costs", s.edtRefiClosingCosts, calc);
-    btnCalcFees_ = new QPushButton("...", fresh);
-    btnCalcFees_->setObjectName("btnCalcFees");
+    btnCalcFees_ = makeButton("btnCalcFees", "...", fresh, [this] { btnCalcFeesClick(); });
     btnCalcFees_->setFixedWidth(btnCalcFees_->fontMetrics().horizontalAdvance("....") + 12);
     SetHint(btnCalcFees_, "Itemize closing costs");
-    connect(btnCalcFees_, &QPushButton::clicked, this, Guarded([this] { btnCalcFeesClick(); }));
     g2->addWidget(btnCalcFees_, 3, 2);
     edtMonthsUntilSell_ = addField(g2, 4, 0, "Months Until You Will Sell", s.edtMonthsUntilSell, calc);
     // The break-even sits beside the months until sale it is measured against.
@@ -182,16 +180,12 @@ QWidget* RcPage::createClosingCostPanel() {
         s.edtClosingFees, [this] { calcRefi(); }, Look::Result);
     heading->setBuddy(total);
     side->addWidget(total);
-    btnCloseClosingCosts_ = new QPushButton("&OK", panel);
-    btnCloseClosingCosts_->setObjectName("btnCloseClosingCosts");
+    btnCloseClosingCosts_ =
+        makeButton("btnCloseClosingCosts", "&OK", panel, [this] { btnCloseClosingCostsClick(); });
     SetHint(btnCloseClosingCosts_, "Click to close Itemized Closing Costs");
-    connect(btnCloseClosingCosts_, &QPushButton::clicked, this,
-            Guarded([this] { btnCloseClosingCostsClick(); }));
-    btnClearClosingCosts_ = new QPushButton("C&lear", panel);
-    btnClearClosingCosts_->setObjectName("btnClearClosingCosts");
+    btnClearClosingCosts_ =
+        makeButton("btnClearClosingCosts", "C&lear", panel, [this] { btnClearClosingCostsClick(); });
     SetHint(btnClearClosingCosts_, "Zero all Closing Costs");
-    connect(btnClearClosingCosts_, &QPushButton::clicked, this,
-            Guarded([this] { btnClearClosingCostsClick(); }));
     side->addWidget(btnCloseClosingCosts_);
     side->addWidget(btnClearClosingCosts_);
     side->addStretch();
