@@ -1,6 +1,7 @@
 // The one-page reports of the closing costs, rent versus buy, prepayment and seller's proceeds
 // calculators: captions with the fields' values as text.
 
+#include "calculators/ecc/EccCalculations.h"
 #include "calculators/ecc/EccSheet.h"
 #include "calculators/hsp/HspSheet.h"
 #include "calculators/ppc/PpcSheet.h"
@@ -57,7 +58,7 @@ Report ClosingCostsReport(const EccSheet& s) {
     };
     const QString housing = Percent(s.edtEccCHousingRatio), debt = Percent(s.edtEccCDebtRatio);
     // Sums of the values as the fields hold them, so they agree with the rounded amounts shown.
-    const double funds = s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows;
+    const double funds = FundsToClose(s);
     const std::vector<Row> rows{
         {"Monthly Income", Currency(s.edtECCIncome)},
         {"PURCHASE PRICE", Currency(s.edtEccCPurchasePrice), true, "", true},

@@ -276,8 +276,11 @@ void TotalLineItems(EccSheet& s) {
     s.edtEccCClosingCosts = s.edtLOF + s.edtOriginationFee + s.edtCR + s.edtAF + s.edtTSF + s.edtLPF +
                             s.edtSTT + s.edtTS + s.edtTIF + s.edtRF + s.edtOF + s.edtEccCpmi;
     s.edtEccCEscrows = s.edtII + s.edtPMII + s.edtHOIP + s.edtHOII + s.edtPTI;
-    s.edtEccCCashRequiredToClose =
-        s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows - s.edtSellerPaid;
+    s.edtEccCCashRequiredToClose = FundsToClose(s) - s.edtSellerPaid;
+}
+
+double FundsToClose(const EccSheet& s) {
+    return s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows;
 }
 
 void LoadPanelDefaults(EccSheet& s, const PreferredValues& prefs, ValueSet set) {

@@ -47,6 +47,8 @@ void ResetECC(CalculatorState& state, ValueSet set);
 // The two totals and the cash to close, from the line items as they stand: the closing costs
 // (one month of PMI among them) and the prepaids and reserves.
 void TotalLineItems(EccSheet& sheet);
+// The down payment, closing costs and escrows the buyer brings, before seller-paid costs.
+double FundsToClose(const EccSheet& sheet);
 
 // The line items and counts zero values start from are the user's defaults from the preferences;
 // the samples keep their own. The seller-paid costs, which neither documents nor samples carry,
