@@ -6,7 +6,7 @@
 #include "app/TfrmMain.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
-#include "calculators/ls/LsPage.h"
+#include "pages/ls/LsPage.h"
 #include "core/MessageSink.h"
 
 // The heaviest recalculations a user can set off on a page, end to end through the main window

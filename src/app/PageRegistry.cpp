@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "calculators/amort/AmortPage.h"
-#include "calculators/bw/BwPage.h"
-#include "calculators/ecc/EccPage.h"
-#include "calculators/hsp/HspPage.h"
-#include "calculators/ls/LsPage.h"
-#include "calculators/mq/MqPage.h"
-#include "calculators/ppc/PpcPage.h"
-#include "calculators/qc/QcPage.h"
-#include "calculators/rc/RcPage.h"
-#include "calculators/rvb/RvbPage.h"
+#include "pages/amort/AmortPage.h"
+#include "pages/bw/BwPage.h"
+#include "pages/ecc/EccPage.h"
+#include "pages/hsp/HspPage.h"
+#include "pages/ls/LsPage.h"
+#include "pages/mq/MqPage.h"
+#include "pages/ppc/PpcPage.h"
+#include "pages/qc/QcPage.h"
+#include "pages/rc/RcPage.h"
+#include "pages/rvb/RvbPage.h"
 #include "widgets/AccessibleNames.h"
 
 namespace {

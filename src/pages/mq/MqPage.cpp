@@ -1,4 +1,4 @@
-#include "calculators/mq/MqPage.h"
+#include "pages/mq/MqPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

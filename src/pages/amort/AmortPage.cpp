@@ -1,4 +1,4 @@
-#include "calculators/amort/AmortPage.h"
+#include "pages/amort/AmortPage.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

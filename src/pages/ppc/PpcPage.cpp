@@ -1,4 +1,4 @@
-#include "calculators/ppc/PpcPage.h"
+#include "pages/ppc/PpcPage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "calculators/qc/QcPage.h"
+#include "pages/qc/QcPage.h"
 
 #include <QGridLayout>
 #include <QLabel>

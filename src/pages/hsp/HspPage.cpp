@@ -1,4 +1,4 @@
-#include "calculators/hsp/HspPage.h"
+#include "pages/hsp/HspPage.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

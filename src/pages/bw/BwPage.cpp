@@ -1,4 +1,4 @@
-#include "calculators/bw/BwPage.h"
+#include "pages/bw/BwPage.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "calculators/rvb/RvbPage.h"
+#include "pages/rvb/RvbPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "calculators/rc/RcPage.h"
+#include "pages/rc/RcPage.h"
 
 #include <QFrame>
 #include <QGridLayout>

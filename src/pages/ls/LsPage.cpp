@@ -1,4 +1,4 @@
-#include "calculators/ls/LsPage.h"
+#include "pages/ls/LsPage.h"
 
 #include <QApplication>
 #include <QBrush>

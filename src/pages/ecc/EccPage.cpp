@@ -1,4 +1,4 @@
-#include "calculators/ecc/EccPage.h"
+#include "pages/ecc/EccPage.h"
 
 #include <QCheckBox>
 #include <QEvent>
