@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Money.h"
 #include "core/PictureMask.h"
 
 // The value an entry field holds. Writing rounds to the field's mask, reading returns the rounded
@@ -30,6 +31,12 @@ public:
         set(value);
         return *this;
     }
+    MaskedValue& operator=(Money amount) {
+        set(amount.dollars());
+        return *this;
+    }
+    // The amount a money field holds, in cents (MathError beyond Money's range).
+    Money money() const { return Money::FromDollars(value_); }
     // Assigning one field to another copies the value (rounded to this field's mask), never the name.
     MaskedValue(const MaskedValue&) = default;
     MaskedValue& operator=(const MaskedValue& other) {

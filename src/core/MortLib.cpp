@@ -9,11 +9,9 @@
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
 #include "core/MessageSink.h"
+#include "core/Money.h"
 
 namespace {
-
-// Products of a balance and a rate need more than 64 bits.
-__extension__ typedef __int128 Wide;
 
 // Every amount of a schedule, a row's or a total, stays below ScheduleAmountLimit, so its money
 // text reads back in full; far beyond any field, and balance times rate stays exact in 128 bits.
@@ -24,11 +22,11 @@ std::int64_t DollarsToCents(double dollars) {
     if (!(std::fabs(dollars) * 100 <= static_cast<double>(kMaxCents))) {
         throw MathError();
     }
-    return std::llround(dollars * 100);
+    return Money::FromDollars(dollars).cents();
 }
 
 double CentsToDollars(std::int64_t cents) {
-    return static_cast<double>(cents) / 100;
+    return Money::FromCents(cents).dollars();
 }
 
 // Prepayments above any balance act alike (they pay the loan off), so they are capped.
@@ -36,42 +34,36 @@ std::int64_t PrepaymentToCents(double dollars) {
     if (dollars * 100 >= static_cast<double>(kMaxCents)) {
         return kMaxCents;
     }
-    return std::llround(dollars * 100);
+    return Money::FromDollars(dollars).cents();
 }
 
 bool ValidPrepayment(double amount) {
     return std::isfinite(amount) && amount >= 0;
 }
 
-template <typename Int>
-Int FloorDivide(Int numerator, Int denominator) {
-    Int quotient = numerator / denominator;
-    if (numerator % denominator != 0 && numerator < 0) {
-        --quotient;
-    }
-    return quotient;
-}
-
-// balance * rate / (1,000,000 * periodsPerYear) in whole cents, halves rounded up. Realistic
-// loans stay within 64 bits, which is several times faster than the 128-bit path. Periods is
-// int, or a constant for monthly schedules, where the compiler divides by multiplying.
+// balance * rate / (1,000,000 * periodsPerYear) in whole cents. Periods is int, or a constant
+// for monthly schedules, where the compiler divides by multiplying.
 template <typename Periods>
 std::int64_t Interest(std::int64_t balance, std::int64_t rateMillionths, Periods periodsPerYear) {
-    const std::int64_t divisor = std::int64_t{1'000'000} * periodsPerYear;
-    std::int64_t product = 0;
-    constexpr std::int64_t kNarrowLimit = std::int64_t{1} << 61;
-    if (!__builtin_mul_overflow(balance, rateMillionths, &product) && product < kNarrowLimit &&
-        product > -kNarrowLimit) {
-        return FloorDivide<std::int64_t>(2 * product + divisor, 2 * divisor);
+    if constexpr (std::is_same_v<Periods, int>) {
+        return Money::Share(Money::FromCents(balance), rateMillionths,
+                            std::int64_t{1'000'000} * periodsPerYear)
+            .cents();
+    } else {
+        return Money::Share(Money::FromCents(balance), rateMillionths,
+                            std::integral_constant<std::int64_t, 1'000'000 * Periods::value>())
+            .cents();
     }
-    const Wide wide = static_cast<Wide>(balance) * rateMillionths;
-    return static_cast<std::int64_t>(FloorDivide<Wide>(2 * wide + divisor, Wide{2} * divisor));
 }
 
 }  // namespace
 
 double MortgagePayment(int n, double principal, double periodicRate) {
     return CalcPayment(n, principal, periodicRate);
+}
+
+Money LevelPayment(int n, double principal, double periodicRate) {
+    return Money::FromDollars(MortgagePayment(n, principal, periodicRate));
 }
 
 std::array<std::string, 9> FormatPaymentRow(const TPayment& row) {
@@ -114,12 +106,10 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
     std::int64_t paymentCents = 0;
     if (rows > 0) {
         const double periodicRate = static_cast<double>(rateMillionths) / 1e6 / periodsPerYear;
-        const double payment = MortgagePayment(rows, CentsToDollars(principalCents), periodicRate);
-        const double scaled = std::floor(payment * 100 + 0.5);
-        if (!(std::fabs(scaled) <= static_cast<double>(kMaxCents))) {
+        paymentCents = LevelPayment(rows, CentsToDollars(principalCents), periodicRate).cents();
+        if (!(std::abs(paymentCents) <= kMaxCents)) {
             throw MathError();
         }
-        paymentCents = static_cast<std::int64_t>(scaled);
         // The exact payment always covers the first month's interest; keep a rounding slip of
         // the floating-point formula (possible only for huge terms) from letting the balance grow.
         if (principalCents > 0 && rateMillionths > 0) {
@@ -127,9 +117,9 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
             paymentCents = std::max(paymentCents, firstInterest);
         }
         // No row's interest exceeds the payment or the principal, so this bounds the totals.
-        const Wide largest = std::max(paymentCents < 0 ? -paymentCents : paymentCents,
-                                      principalCents < 0 ? -principalCents : principalCents);
-        if (static_cast<Wide>(rows) * (largest + 1) > kMaxCents) {
+        const std::int64_t largest = std::max(paymentCents < 0 ? -paymentCents : paymentCents,
+                                              principalCents < 0 ? -principalCents : principalCents);
+        if (static_cast<money_detail::Wide>(rows) * (largest + 1) > kMaxCents) {
             throw MathError();
         }
     }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Money.h"
+
 class MessageSink;
 
 // No amount of a schedule, a row's or a total, reaches this many dollars (a wider loan is a
@@ -14,6 +16,8 @@ inline constexpr double ScheduleAmountLimit = 1e13;
 
 // The level payment the engine uses; the same formula, guards and result as CalcPayment.
 double MortgagePayment(int n, double principal, double periodicRate);
+// That payment as the borrower pays it, rounded to the cent: the payment of every calculator.
+Money LevelPayment(int n, double principal, double periodicRate);
 
 // One row of a schedule. Amounts are dollars (whole cents inside the engine).
 struct TPayment {

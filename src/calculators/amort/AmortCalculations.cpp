@@ -10,6 +10,7 @@
 #include "calculators/PreferredValues.h"
 #include "core/ConversionError.h"
 #include "core/MessageSink.h"
+#include "core/Money.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::int64_t ScheduleCellCents(const std::string& cell) {
     double value = ChangeCurrencyStringToFloat(money);
     if (!(std::fabs(value) < ScheduleAmountLimit))
         throw ConversionError("\"" + cell + "\" is beyond any amount of a schedule");
-    std::int64_t cents = std::llround(value * 100);
+    const std::int64_t cents = Money::FromDollars(value).cents();
     return negative ? -cents : cents;
 }
 

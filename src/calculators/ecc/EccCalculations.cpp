@@ -52,9 +52,10 @@ std::string YearsAndMonths(int months) {
 // The first payment of the scheduled loan (no prepayments) whose balance is `percent` of the
 // price or less; 0 when none is.
 int PaymentAtShare(const TMortgage& schedule, double price, int percent) {
-    const auto cents = [](double amount) { return std::llround(amount * 100); };
+    // Exactly: the balance in cents against percent hundredths of the price in cents.
+    const std::int64_t limit = Money::FromDollars(price).cents() * percent;
     for (const TPayment& row : schedule.Payments()) {
-        if (cents(row.Balance) * 100 <= cents(price) * percent)
+        if (Money::FromDollars(row.Balance).cents() * 100 <= limit)
             return row.PaymentNumber;
     }
     return 0;

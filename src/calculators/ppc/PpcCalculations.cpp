@@ -36,7 +36,7 @@ bool EngineHoldsLoan(const PpcSheet& s) {
     const TMortgage& e = s.engine;
     const int n = s.edtPPCTerm.toInt();
     return n > 0 && e.NumberOfPayments() == n &&
-           std::llround(e.Principal() * 100) == std::llround(s.edtPPCAmountBorrowed * 100) &&
+           Money::FromDollars(e.Principal()) == s.edtPPCAmountBorrowed.money() &&
            std::llround(e.AnnualRate() * 1e6) == std::llround(s.edtPPCInterest * 1e4);
 }
 

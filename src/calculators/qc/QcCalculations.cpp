@@ -8,6 +8,7 @@
 #include "calculators/InputError.h"
 #include "core/ConversionError.h"
 #include "core/LoanFormulas.h"
+#include "core/MortLib.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ bool CalculateMissingVariable(QcSheet& s) {
                 break;
             case Missing::Payment: {
                 int n = s.edtN.toInt();
-                s.edtPMT = rate != 0 ? CalcPayment(n, s.edtLA, rate / 1200) : s.edtLA / n;
+                s.edtPMT =
+                    rate != 0 ? LevelPayment(n, s.edtLA, rate / 1200) : Money::FromDollars(s.edtLA / n);
                 break;
             }
             case Missing::NumberOfPayments: {
@@ -164,7 +166,7 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
     s.edtMPILoanAmount = loan;
     int n = s.edtMPITermInMonths.toInt();
     double rate = s.edtMPIInterestRate;
-    s.edtMPIPayment = rate != 0 ? CalcPayment(n, loan, rate / 1200) : loan / n;
+    s.edtMPIPayment = rate != 0 ? LevelPayment(n, loan, rate / 1200) : Money::FromDollars(loan / n);
 }
 
 void ResetQC(CalculatorState& state, ValueSet set) {

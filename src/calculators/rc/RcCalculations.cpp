@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/LoanFormulas.h"
+#include "core/Money.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::array<MaskedValue*, 12> Fees(RcSheet& s) {
 }
 
 std::int64_t Cents(double amount) {
-    return std::llround(amount * 100);
+    return Money::FromDollars(amount).cents();
 }
 
 std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
