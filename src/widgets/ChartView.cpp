@@ -24,7 +24,7 @@ bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-QString Money(double value) {
+QString MoneyLabel(double value) {
     return QString::fromStdString(LongMoneyText(value));
 }
 
@@ -154,7 +154,7 @@ QString ChartView::valuesAt(double x) const {
         if (!shownX)
             shownX = it->x;
         if (it->x == *shownX)
-            parts << QString::fromStdString(s.name) + " " + Money(it->y);
+            parts << QString::fromStdString(s.name) + " " + MoneyLabel(it->y);
     }
     if (!shownX)
         return {};
