@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "document/DocumentError.h"
+#include "document/FileSave.h"
 
 namespace {
 
@@ -40,23 +40,7 @@ std::string ReadDocumentFile(const QString& path) {
 }
 
 void SaveDocumentFile(const QString& path, const std::string& text) {
-    if (QFileInfo(path).isDir())
-        Fail("a folder of that name is in the way");
-    QSaveFile file(path);
-    // Never fall back to writing the target in place: that is what loses the old file.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(file.errorString());
-    // QSaveFile::commit() of Qt 6.4 can report success after a failed write (a full disk then
-    // leaves an empty target), so every step is checked before the rename.
-    const qint64 size = static_cast<qint64>(text.size());
-    const bool written =
-        file.write(text.data(), size) == size && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        Fail(reason);
-    }
-    if (!file.commit())
-        Fail(file.errorString());
+    if (std::optional<QString> reason =
+            SaveWholeFile(path, QByteArrayView(text.data(), qsizetype(text.size()))))
+        Fail(*reason);
 }

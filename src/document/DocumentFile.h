@@ -13,6 +13,6 @@ inline constexpr qint64 MaxDocumentBytes = 10 * 1024 * 1024;
 // larger than MaxDocumentBytes.
 std::string ReadDocumentFile(const QString& path);
 
-// Writes the text to a temporary file beside the target and renames it over the target only
-// when every byte was written and flushed.
+// Writes the text through SaveWholeFile: a target that is not a regular file is refused, and the
+// old file stays as it was unless every byte was written and flushed.
 void SaveDocumentFile(const QString& path, const std::string& text);

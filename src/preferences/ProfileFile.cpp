@@ -2,22 +2,66 @@
 
 #include <SimpleIni.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
+#include "document/FileSave.h"
 #include "preferences/PreferencesWriteError.h"
-
-namespace fs = std::filesystem;
 
 struct ProfileFile::Data {
     CSimpleIniA ini{false, false, false};  // case-insensitive, one value per key
 };
 
+namespace {
+
+// The file's text, or nothing when there is no file. A pipe would block start-up for ever and a
+// device could never end, so anything but a regular file (here or at the end of a link) is
+// refused; opening without blocking lets fstat judge the very file that was opened.
+std::optional<std::string> ReadRegularFile(const std::string& path, bool& refused) {
+    refused = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        refused = errno != ENOENT && errno != ENOTDIR;
+        return std::nullopt;
+    }
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        refused = true;
+        std::fprintf(stderr, "quillmere: %s is not a regular file; it is ignored and the defaults are used\n",
+                     path.c_str());
+    } else {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+            if (n > 0)
+                text.append(buffer, static_cast<size_t>(n));
+        }
+        refused = n < 0;
+    }
+    ::close(fd);
+    if (refused)
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)), data_(std::make_unique<Data>()) {
     data_->ini.SetSpaces(false);  // "key=value"
-    std::error_code ec;
-    if (fs::exists(path_, ec) && data_->ini.LoadFile(path_.c_str()) < 0)
+    if (path_.empty())
+        return;
+    bool refused = false;
+    const std::optional<std::string> text = ReadRegularFile(path_, refused);
+    if (refused || (text && data_->ini.LoadData(*text) < 0))
         unreadable_ = true;
 }
 
@@ -32,60 +76,25 @@ void ProfileFile::writeString(const char* section, const char* key, const std::s
     data_->ini.SetValue(section, key, value.c_str());
 }
 
-namespace {
-
-// Writes all of `text` to a new file; false when any part of it did not reach the file.
-bool WriteWhole(const fs::path& file, const std::string& text) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
-}
-
-}  // namespace
-
 void ProfileFile::flush() {
-    if (unreadable_)
+    if (unreadable_ || path_.empty())
         throw PreferencesWriteError(path_);
     std::string text;
     if (data_->ini.Save(text) < 0)
         throw PreferencesWriteError(path_);
 
-    std::error_code ec;
-    fs::path target(path_);
-    if (fs::exists(target, ec)) {
+    const QString target = QFile::decodeName(QByteArray::fromStdString(path_));
+    const QFileInfo existing(target);
+    if (existing.exists()) {
         // A file the user made read-only stays untouched, whoever runs the program: replacing it
         // would get round the write protection.
-        constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if ((fs::status(target, ec).permissions() & anyWrite) == fs::perms::none)
+        if (!(existing.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
             throw PreferencesWriteError(path_);
-        std::FILE* probe = std::fopen(target.c_str(), "r+b");
-        if (!probe)
-            throw PreferencesWriteError(path_);
-        std::fclose(probe);
-        target = fs::canonical(target, ec);  // write through a link, not over it
-        if (ec)
-            throw PreferencesWriteError(path_);
-    } else if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-    }
-
-    // The new text goes to a file beside the old one and replaces it in one step, so a full disk
-    // or a crash never leaves a half-written preferences file.
-    fs::path temporary = target;
-    temporary += ".new";
-    if (!WriteWhole(temporary, text)) {
-        fs::remove(temporary, ec);
+    } else if (!existing.dir().exists() && !QDir().mkpath(existing.absolutePath())) {
         throw PreferencesWriteError(path_);
     }
-    if (fs::exists(target, ec))
-        fs::permissions(temporary, fs::status(target, ec).permissions(), ec);
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // The same save as the documents': a temporary file of a random name replaces the old file
+    // only when the whole text reached the disk, and nothing but a regular file is replaced.
+    if (SaveWholeFile(target, QByteArrayView(text.data(), qsizetype(text.size()))))
         throw PreferencesWriteError(path_);
-    }
 }

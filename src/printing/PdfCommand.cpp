@@ -19,6 +19,7 @@
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
+#include "document/FileSave.h"
 #include "preferences/PreferencesFile.h"
 #include "preferences/PreferencesLocation.h"
 #include "reports/ReportLayouts.h"
@@ -138,6 +139,10 @@ int RunPdfCommand(int argc, char** argv) {
         return Fail(PdfExit::Usage, "unknown page \"" + args[0] + "\"");
     a.document = args[1];
     a.output = args[2];
+
+    // Writing the PDF over the document would lose the document, whatever path names it.
+    if (SameFile(a.document, a.output))
+        return Fail(PdfExit::NotWritten, "cannot write " + a.output + ": it is the document itself");
 
     StderrSink sink;
     CalculatorState state;

@@ -5,6 +5,10 @@
 #include <QTest>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include "app/Startup.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
@@ -23,6 +27,9 @@ private slots:
     void refusesWithAMessageAndNoOutput_data();
     void refusesWithAMessageAndNoOutput();
     void aFailureLeavesAnOldFileAlone();
+    void targetMustBeARegularFileOtherThanTheDocument_data();
+    void targetMustBeARegularFileOtherThanTheDocument();
+    void aPipeForPreferencesDoesNotBlock();
 
 private:
     struct Result {
@@ -149,6 +156,93 @@ void TestPdfCommand::aFailureLeavesAnOldFileAlone() {
     QCOMPARE(run({"MQ", dir.filePath("none.qlm"), out}).code, int(PdfExit::BadDocument));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
+}
+
+void TestPdfCommand::targetMustBeARegularFileOtherThanTheDocument_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a pipe") << "pipe"
+                            << "it is not a regular file";
+    QTest::newRow("a device node") << "device"
+                                   << "it is not a regular file";
+    QTest::newRow("a link to a pipe") << "link to pipe"
+                                      << "it is not a regular file";
+    QTest::newRow("the document itself") << "document"
+                                         << "it is the document itself";
+    QTest::newRow("the document by another path") << "other path"
+                                                  << "it is the document itself";
+    QTest::newRow("a link to the document") << "link to document"
+                                            << "it is the document itself";
+    QTest::newRow("a hard link to the document") << "hard link"
+                                                 << "it is the document itself";
+    QTest::newRow("a link to a regular file") << "link to file" << QString();
+}
+
+void TestPdfCommand::targetMustBeARegularFileOtherThanTheDocument() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir here;
+    const QString doc = here.filePath("house.qlm");
+    QVERIFY(QFile::copy(document, doc));
+    const QByteArray before = [&] {
+        QFile f(doc);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString special = here.filePath("special"), file = here.filePath("file.pdf");
+    QString out = here.filePath("out.pdf");
+    const QByteArray name = QFile::encodeName(kind.startsWith("link") ? special : out);
+    if (kind.endsWith("pipe")) {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "device") {
+        if (mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+    } else if (kind == "document") {
+        out = doc;
+    } else if (kind == "other path") {
+        QVERIFY(QDir::setCurrent(here.path()));
+        out = "./../" + QFileInfo(here.path()).fileName() + "/house.qlm";
+    } else if (kind == "hard link") {
+        QCOMPARE(::link(QFile::encodeName(doc).constData(), name.constData()), 0);
+    }
+    if (kind == "link to pipe")
+        QVERIFY(QFile::link(special, out));
+    else if (kind == "link to document")
+        QVERIFY(QFile::link(doc, out));
+    else if (kind == "link to file")
+        QVERIFY(QFile::link(file, out));
+
+    const Result r = run({"MQ", doc, out});
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QFileInfo target(out);
+    if (message.isEmpty()) {
+        QCOMPARE(r.code, 0);
+        QVERIFY(target.isSymLink());
+        QVERIFY(Tool("pdftotext", file).contains("Mortgage Qualifier"));
+    } else {
+        QCOMPARE(r.code, int(PdfExit::NotWritten));
+        QVERIFY2(r.errors.contains(message), qPrintable(r.errors));
+        struct stat st {};
+        if (kind.endsWith("pipe"))
+            QVERIFY(lstat(name.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        else if (kind == "device")
+            QVERIFY(lstat(name.constData(), &st) == 0 && S_ISCHR(st.st_mode));
+    }
+    QFile f(doc);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+// A pipe where the preferences file belongs is passed over with a message, not waited on.
+void TestPdfCommand::aPipeForPreferencesDoesNotBlock() {
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tallowmark/QLMR";
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray pipe = QFile::encodeName(folder + "/QLMR.INI");
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const Result r = run({"MQ", document, dir.filePath("with-pipe.pdf")});
+    QFile::remove(QFile::decodeName(pipe));
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.errors.contains("is not a regular file; it is ignored and the defaults are used"),
+             qPrintable(r.errors));
 }
 
 // The child runs the program's start-up itself, so the command is tested where it is dispatched.

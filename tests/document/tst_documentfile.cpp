@@ -6,14 +6,18 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
 #include "document/RecentFiles.h"
+#include "preferences/PreferencesWriteError.h"
+#include "preferences/ProfileFile.h"
 
 // Document files on disk: what reading refuses, and saves that fail without touching the file
-// they were to replace. The recent-file list in the user's settings.
+// they were to replace; the preferences file is saved the same way. The recent-file list in the
+// user's settings.
 class TestDocumentFile : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +28,10 @@ private slots:
     void saveReplacesTheFile();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void saveRefusesWhatIsNotARegularFile_data();
+    void saveRefusesWhatIsNotARegularFile();
+    void saveThroughALinkKeepsTheLink_data();
+    void saveThroughALinkKeepsTheLink();
     void recentListOrderAndLimit();
     void recentListInSettings();
     void recentListDropsObsolete();
@@ -53,8 +61,22 @@ QString ReasonOf(const std::function<void()>& fn) {
         fn();
     } catch (const DocumentError& e) {
         return QString::fromStdString(e.what());
+    } catch (const PreferencesWriteError& e) {
+        return QString::fromStdString(e.what());
     }
     return QString();
+}
+
+// Saves `text` as a document or, for `preferences`, as the preferences file's one key; the reason
+// of a failure, empty on success.
+QString Save(bool preferences, const QString& target, const std::string& text) {
+    return ReasonOf([&] {
+        if (!preferences)
+            return SaveDocumentFile(target, text);
+        ProfileFile file(QFile::encodeName(target).toStdString());
+        file.writeString("GeneralValues", "Text", text);
+        file.flush();
+    });
 }
 
 // A small file system of its own, mounted for one test (needs root; tests skip without it).
@@ -148,16 +170,18 @@ void TestDocumentFile::saveReplacesTheFile() {
 
 void TestDocumentFile::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("preferences");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << "readonly" << QString();
-    QTest::newRow("folder in the way") << "folder"
-                                       << "a folder of that name is in the way";
-    QTest::newRow("full file system") << "full"
-                                      << "No space left on device";
+    QTest::newRow("read-only folder") << "readonly" << false << QString();
+    QTest::newRow("folder in the way") << "folder" << false << "a folder of that name is in the way";
+    QTest::newRow("full file system") << "full" << false << "No space left on device";
+    QTest::newRow("preferences, read-only folder") << "readonly" << true << QString();
+    QTest::newRow("preferences, full file system") << "full" << true << QString();
 }
 
 void TestDocumentFile::failedSaveKeepsTheOldFile() {
     QFETCH(QString, kind);
+    QFETCH(bool, preferences);
     QFETCH(QString, reason);
     const QString folder = path("disk");
     const QString target = folder + "/house.qlm";
@@ -181,7 +205,7 @@ void TestDocumentFile::failedSaveKeepsTheOldFile() {
     }
     // Bigger than anything left on the full disk and than the file buffer.
     const std::string document(200 * 1024, 'd');
-    const QString got = ReasonOf([&] { SaveDocumentFile(target, document); });
+    const QString got = Save(preferences, target, document);
     QVERIFY2(!got.isEmpty(), "the save reported success");
     if (!reason.isEmpty())
         QCOMPARE(got, reason);
@@ -196,6 +220,75 @@ void TestDocumentFile::failedSaveKeepsTheOldFile() {
         left.removeAll("filler");
         QCOMPARE(left, QStringList{"house.qlm"});
     }
+}
+
+void TestDocumentFile::saveRefusesWhatIsNotARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("preferences");
+    for (const bool preferences : {false, true}) {
+        for (const char* kind : {"pipe", "device node"}) {
+            for (const bool link : {false, true}) {
+                QTest::addRow("%s%s%s", preferences ? "preferences onto " : "", link ? "a link to a " : "a ",
+                              kind)
+                    << kind << link << preferences;
+            }
+        }
+    }
+}
+
+// Renaming over a pipe or a device node would replace it (as root, even /dev/null), and the save
+// would say it succeeded.
+void TestDocumentFile::saveRefusesWhatIsNotARegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, link);
+    QFETCH(bool, preferences);
+    const QString special = path("special");
+    const QByteArray name = QFile::encodeName(special);
+    if (kind == "pipe")
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else if (mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)  // a null device
+        QSKIP("making a device node needs root");
+    const QString target = link ? path("house.qlm") : special;
+    if (link)
+        QVERIFY(QFile::link(special, target));
+    const QString reason = Save(preferences, target, "text\r\n");
+    QVERIFY2(!reason.isEmpty(), "the save reported success");
+    if (!preferences)
+        QCOMPARE(reason, QString("it is not a regular file"));
+    struct stat st {};
+    QCOMPARE(lstat(name.constData(), &st), 0);
+    QVERIFY(kind == "pipe" ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
+    QCOMPARE(QFileInfo(target).isSymLink(), link);
+    QStringList left =
+        QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), link ? 2 : 1);  // no temporary file is left behind
+}
+
+void TestDocumentFile::saveThroughALinkKeepsTheLink_data() {
+    QTest::addColumn<bool>("preferences");
+    QTest::newRow("document") << false;
+    QTest::newRow("preferences") << true;
+}
+
+// A link to a regular file is saved through: the file it names gets the text and the link stays.
+// A link planted where an older save put its temporary file ("QLMR.INI.new") is never followed.
+void TestDocumentFile::saveThroughALinkKeepsTheLink() {
+    QFETCH(bool, preferences);
+    const QString real = path("real.qlm"), target = path("QLMR.INI"), victim = path("victim");
+    WriteFile(real, "old\r\n");
+    WriteFile(victim, "not to be touched");
+    QVERIFY(QFile::link(real, target));
+    QVERIFY(QFile::link(victim, target + ".new"));
+    QVERIFY(QFile::link(victim, target + ".tmp"));
+    QCOMPARE(Save(preferences, target, "new text"), QString());
+    QVERIFY(QFileInfo(target).isSymLink());
+    QVERIFY(FileBytes(real).contains("new text"));
+    QCOMPARE(FileBytes(victim), QByteArray("not to be touched"));
+    QCOMPARE(QDir(dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+             5);
 }
 
 void TestDocumentFile::recentListOrderAndLimit() {

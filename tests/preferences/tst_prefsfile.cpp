@@ -3,6 +3,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 #include "calculators/CalculatorState.h"
 #include "core/ConversionError.h"
 #include "preferences/PreferencesFile.h"
@@ -29,6 +36,8 @@ private slots:
     void refusedWrites();
     void closingCostsAndEscrows();
     void programFolderFileStartsTheUsersFile();
+    void specialFileIsIgnored_data();
+    void specialFileIsIgnored();
 
 private:
     std::string path() const { return QFile::encodeName(dir->filePath("QLMR.INI")).toStdString(); }
@@ -385,6 +394,33 @@ void TestPrefsFile::programFolderFileStartsTheUsersFile() {
     QCOMPARE(p.Loan, 5.0);
     QCOMPARE(p.Escrows.InterimInterestDays, 15);
     QCOMPARE(PreferencesLocation::fileToWrite(user, program), target);
+}
+
+void TestPrefsFile::specialFileIsIgnored_data() {
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a link to a pipe") << true;
+}
+
+// A pipe named QLMR.INI would block start-up (and --pdf) for ever: reading takes the defaults at
+// once, and saving leaves the pipe alone.
+void TestPrefsFile::specialFileIsIgnored() {
+    QFETCH(bool, link);
+    const QByteArray pipe = QFile::encodeName(dir->filePath(link ? "elsewhere" : "QLMR.INI"));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    if (link)
+        QVERIFY(QFile::link(QFile::decodeName(pipe), QString::fromStdString(path())));
+    auto read = std::async(std::launch::async, [this] { return ReadPreferredValues(path()); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the blocked reader go, so the test ends with its failure.
+        ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+        QFAIL("reading the preferences blocked on a pipe");
+    }
+    QCOMPARE(read.get().Loan, 100000.0);
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, WriteEscrows(EscrowCounts{}, path()));
+    struct stat st {};
+    QCOMPARE(lstat(pipe.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
 }
 
 QTEST_APPLESS_MAIN(TestPrefsFile)
