@@ -51,7 +51,34 @@ std::string MaskedValue::text() const {
     return t;
 }
 
+bool CommasGroupThousands(std::string_view typed) {
+    // Only the digits before the point may carry commas: one to three digits, then groups of
+    // exactly three ("1,234,567.89"). "250000,50" is a decimal comma, not a separator.
+    const size_t point = typed.find('.');
+    if (point != std::string_view::npos && typed.find(',', point) != std::string_view::npos)
+        return false;
+    const std::string_view whole = typed.substr(0, point);
+    if (whole.find(',') == std::string_view::npos)
+        return true;
+    int digits = 0;
+    bool first = true;
+    for (char c : whole) {
+        if (c == ',') {
+            if (digits == 0 || digits > 3 || (!first && digits != 3))
+                return false;
+            first = false;
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+        }
+    }
+    return digits == 3;
+}
+
 bool MaskedValue::setText(std::string_view typed) {
+    if (!CommasGroupThousands(typed))
+        throw ConversionError("'" + std::string(typed) +
+                              "' has a comma where no thousands separator belongs");
     std::string plain;
     for (char c : typed) {
         if (c == '$' || c == ',' || c == '%' || c == ' ')

@@ -6,6 +6,10 @@
 #include "core/Money.h"
 #include "core/PictureMask.h"
 
+// Whether every comma of typed text separates thousands: none after the point, one to three digits
+// before the first and exactly three after each ("$1,234.50"; not "1234,56" or "1,2").
+bool CommasGroupThousands(std::string_view typed);
+
 // The value an entry field holds. Writing rounds to the field's mask, reading returns the rounded
 // value, so a calculation that reads a field back sees exactly what the user sees. Sheets hold
 // their fields as MaskedValues named after the on-screen control.
@@ -53,8 +57,9 @@ public:
 
     // The text the field shows: "$1,234.56", "8.7500%", "28", "360", "94.19".
     std::string text() const;
-    // Takes what the user typed: digits, one decimal point and a leading minus; "$", ",", "%"
-    // and blanks are ignored; empty text is 0. Throws ConversionError for anything else.
+    // Takes what the user typed: digits, one decimal point and a leading minus; "$", "%", blanks
+    // and commas that separate thousands are ignored; empty text is 0. Throws ConversionError for
+    // anything else, a comma anywhere else included.
     bool setText(std::string_view typed);
 
 private:

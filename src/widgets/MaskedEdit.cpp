@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
+
+#include "core/MaskedValue.h"
 
 namespace {
 
@@ -16,7 +19,8 @@ class MaskValidator : public QValidator {
 public:
     MaskValidator(const MaskSpec& format, QObject* parent) : QValidator(parent), format_(format) {}
 
-    // Judges the text without "$", ",", "%" and blanks; it never rewrites the text, because
+    // Judges the text without "$", ",", "%" and blanks (where a comma stands is judged on leaving
+    // and on paste); it never rewrites the text, because
     // QLineEdit applies a validator's changes to programmatic setText() too.
     State validate(QString& input, int&) const override {
         QString cleaned = input;
@@ -169,6 +173,14 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape && editing_ && text() != entryText_) {
         restoreEntryText();
+        event->accept();
+        return;
+    }
+    // Typing may pass through "1,2" on its way to "1,234", so commas are judged when the field
+    // is left; pasted text is complete, and a comma misplaced in it is refused at once.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() &&
+        !CommasGroupThousands(QApplication::clipboard()->text().toStdString())) {
+        flash();
         event->accept();
         return;
     }

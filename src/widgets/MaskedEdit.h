@@ -7,12 +7,12 @@ class QAbstractButton;
 #include "core/PictureMask.h"
 
 // The masked entry field. Shows the mask's text while not being edited, takes digits, one
-// decimal point and a leading minus while editing ("$", "," and "%" are ignored) and is
-// right-aligned. Entered by the keyboard or from code it selects its whole text, so typing
-// replaces the value; a click places the caret. Esc gives back the text it had on entry. A key
-// it cannot take beeps and flashes the field. Emits left() each time the focus moves to another
-// control of the same window, whether or not the text changed; a menu or another window taking
-// the focus (a message box, for instance) does not count.
+// decimal point and a leading minus while editing ("$" and "%" are ignored, "," only where it
+// separates thousands: elsewhere it is refused on leaving and on paste) and is right-aligned. Entered by the
+// keyboard or from code it selects its whole text, so typing replaces the value; a click places the caret.
+// Esc gives back the text it had on entry. A key it cannot take beeps and flashes the field. Emits left()
+// each time the focus moves to another control of the same window, whether or not the text changed; a menu or
+// another window taking the focus (a message box, for instance) does not count.
 class MaskedEdit : public QLineEdit {
     Q_OBJECT
 public:

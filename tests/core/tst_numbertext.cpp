@@ -15,6 +15,8 @@ private slots:
     void maskedFields_data();
     void maskedFields();
     void countFieldRange();
+    void typedCommas_data();
+    void typedCommas();
     void nonFiniteWriteIsMathError();
     void textToCurrency_data();
     void textToCurrency();
@@ -133,6 +135,40 @@ void TestNumberText::countFieldRange() {
     QVERIFY_THROWS_EXCEPTION(ConversionError, term.set(1e12));
     term.setText("");
     QCOMPARE(term.toInt(), 0);
+}
+
+void TestNumberText::typedCommas_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");  // NaN: refused, the field keeps 7
+    QTest::newRow("thousands") << "1,234" << 1234.0;
+    QTest::newRow("millions with cents") << "$1,234,567.89" << 1234567.89;
+    QTest::newRow("negative") << "-$12,345.5" << -12345.5;
+    QTest::newRow("no comma") << "250000.50" << 250000.5;
+    QTest::newRow("decimal comma") << "250000,50" << qQNaN();
+    QTest::newRow("decimal comma after four digits") << "1234,56" << qQNaN();
+    QTest::newRow("group of one") << "1,2" << qQNaN();
+    QTest::newRow("group of two inside") << "1,23,456" << qQNaN();
+    QTest::newRow("leading comma") << ",123" << qQNaN();
+    QTest::newRow("first group of four") << "1234,567" << qQNaN();
+    QTest::newRow("two commas together") << "1,,234" << qQNaN();
+    QTest::newRow("comma after the point") << "1.234,5" << qQNaN();
+    QTest::newRow("trailing comma") << "1,234," << qQNaN();
+}
+
+// A comma is a thousands separator only where one belongs; anywhere else it is refused, never
+// dropped ("250000,50" was once taken as 25000050).
+void TestNumberText::typedCommas() {
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    MaskedValue field("edtLA", PictureMask::Money17);
+    field = 7;
+    if (qIsNaN(value)) {
+        QVERIFY_THROWS_EXCEPTION(ConversionError, field.setText(typed.toStdString()));
+        QCOMPARE(field.value(), 7.0);
+    } else {
+        field.setText(typed.toStdString());
+        QCOMPARE(field.value(), value);
+    }
 }
 
 void TestNumberText::nonFiniteWriteIsMathError() {

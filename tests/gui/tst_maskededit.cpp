@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "GuiTestSupport.h"
+#include "core/MessageSink.h"
 #include "widgets/FieldBinder.h"
 #include "widgets/MaskedEdit.h"
 
@@ -21,6 +23,8 @@ private slots:
     void messageBoxFromHandlerSetsOffNoSecondLeave();
     void resultFieldIsSkippedByTab();
     void changeElsewhereReplacesTextBeingEdited();
+    void commasTypedAndPasted_data();
+    void commasTypedAndPasted();
 
 private:
     QWidget* form = nullptr;
@@ -148,6 +152,57 @@ void TestMaskedEdit::changeElsewhereReplacesTextBeingEdited() {
     QCOMPARE(moneyEdit->text(), QString("777.00"));
     FocusByTab(termEdit);
     QCOMPARE(money.value(), 777.0);
+}
+
+void TestMaskedEdit::commasTypedAndPasted_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");  // NaN: refused, the field keeps its 5.00
+    for (const bool pasted : {false, true}) {
+        const char* how = pasted ? "pasted" : "typed";
+        QTest::addRow("%s thousands", how) << pasted << "1,234,567.89" << 1234567.89;
+        QTest::addRow("%s decimal comma", how) << pasted << "250000,50" << qQNaN();
+        QTest::addRow("%s comma after four digits", how) << pasted << "1234,56" << qQNaN();
+        QTest::addRow("%s group of one", how) << pasted << "1,2" << qQNaN();
+    }
+}
+
+// Typing passes through "1,2" on its way to "1,234", so a comma is judged when the field is
+// left, with the field's message and the old value kept; a paste is judged at once.
+void TestMaskedEdit::commasTypedAndPasted() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    struct Recorder : MessageSink {
+        QStringList texts;
+        void showInformation(const std::string& t) override { texts << QString::fromStdString(t); }
+    } messages;
+    binder->setMessages(&messages);
+    money = 5;
+    binder->refresh();
+    FocusByTab(moneyEdit);
+    QTest::qWait(10);
+    QSignalSpy refusedKeys(moneyEdit, &MaskedEdit::keyRefused);
+    if (pasted) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(moneyEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(moneyEdit->text(), qIsNaN(value) ? QString("5.00") : text);
+        QCOMPARE(refusedKeys.size(), qIsNaN(value) ? 1 : 0);
+    } else {
+        QTest::keyClicks(moneyEdit, text);
+        QCOMPARE(moneyEdit->text(), text);  // every key was taken
+    }
+    FocusByTab(termEdit);
+    QTest::qWait(10);
+    binder->setMessages(nullptr);
+    if (qIsNaN(value)) {
+        QCOMPARE(money.value(), 5.0);
+        // A paste refused at once leaves nothing to refuse on leaving.
+        QCOMPARE(messages.texts, pasted ? QStringList() : QStringList{"edtMoney does not take this value."});
+    } else {
+        QCOMPARE(money.value(), value);
+        QVERIFY(messages.texts.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestMaskedEdit)
