@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/FieldRanges.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "calculators/ls/LsCalculations.h"
@@ -217,6 +218,19 @@ std::vector<std::string> ReadScheduleRow(std::string_view line) {
     return cells;
 }
 
+namespace {
+
+bool IsScheduleYear(std::string_view text) {
+    const FieldRange years = *RangeOf("edtYear");
+    try {
+        return years.contains(ParseInteger(text));
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> ReadScheduleRows(const std::vector<std::string_view>& lines,
                                                        int firstLineNumber, std::vector<int>* lineNumbers) {
     std::vector<std::vector<std::string>> rows;
@@ -277,6 +291,10 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
         } catch (const ConversionError&) {
             Fail(number, line, "is not a row of the amortization schedule");
         }
+        // A schedule runs from year 1 to December 9999 at the latest, as Create makes it; the
+        // annual view and the comparison read these years.
+        if (!IsScheduleYear(ParseYear(row[1])))
+            Fail(number, line, "holds the month " + Quoted(row[1]) + ", whose year is not from 1 to 9999");
         for (size_t column = 2; column < row.size(); ++column) {
             if (column > 3 && row[column].empty())
                 continue;

@@ -17,7 +17,7 @@ private slots:
     void unreadableBalanceLeavesItBlank();
     void amountsNoScheduleHoldsLeaveNoRows_data();
     void amountsNoScheduleHoldsLeaveNoRows();
-    void yearsOfFiveDigits();
+    void yearsUpToTheLast();
 };
 
 namespace {
@@ -175,12 +175,12 @@ void TestAnnualAmortization::amountsNoScheduleHoldsLeaveNoRows() {
     QVERIFY(s.grdAnnualAmortization.empty());
 }
 
-void TestAnnualAmortization::yearsOfFiveDigits() {
-    // A schedule starting in the last year a field takes runs on past 9999.
-    AmortSheet s = Schedule(100000, 8.75, 16, "Nov", 9999);
-    QCOMPARE(s.grdAmortization.back()[1], std::string("Feb 10001"));
-    QCOMPARE(Cells(s.grdAnnualAmortization.back()).mid(0, 2), (QStringList{"3", "Jan - Feb 10001"}));
-    QCOMPARE(s.grdAnnualAmortization[1][1], std::string("Jan - Dec 10000"));
+void TestAnnualAmortization::yearsUpToTheLast() {
+    // A schedule may run up to December 9999, the last month a document's row takes.
+    AmortSheet s = Schedule(100000, 8.75, 16, "Sep", 9998);
+    QCOMPARE(s.grdAmortization.back()[1], std::string("Dec 9999"));
+    QCOMPARE(Cells(s.grdAnnualAmortization.front()).mid(0, 2), (QStringList{"1", "Sep - Dec 9998"}));
+    QCOMPARE(Cells(s.grdAnnualAmortization.back()).mid(0, 2), (QStringList{"2", "Jan - Dec 9999"}));
 }
 
 QTEST_APPLESS_MAIN(TestAnnualAmortization)

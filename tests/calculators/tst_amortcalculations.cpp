@@ -25,9 +25,9 @@ private slots:
     void applyIsRefused();
     void applySetsAndDoesNotAdd();
     void removeExtraClearsPrepaymentsAndEntries();
+    void firstPaymentYearOutsideItsRangeIsRefused_data();
     void firstPaymentYearOutsideItsRangeIsRefused();
     void monthTextAndPreferences();
-    void fiveDigitYearsStayWhole();
     void cbMonthChange_data();
     void cbMonthChange();
     void totals_data();
@@ -334,23 +334,52 @@ void TestAmortSchedule::removeExtraClearsPrepaymentsAndEntries() {
     QCOMPARE(int(s.grdAnnualAmortization.size()), 30);
 }
 
+void TestAmortSchedule::firstPaymentYearOutsideItsRangeIsRefused_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QString>("message");  // empty: the schedule is made
+    const QString any = "Year of First Payment must be from 1 to 9999.";
+    QTest::newRow("year 0") << 0 << "Mar" << 360 << any;
+    QTest::newRow("negative year") << -1 << "Mar" << 360 << any;
+    QTest::newRow("year 10000") << 10000 << "Mar" << 360 << any;
+    QTest::newRow("largest count") << 32767 << "Mar" << 360 << any;
+    QTest::newRow("two payments from December 9999")
+        << 9999 << "Dec" << 2 << "Year of First Payment must be from 1 to 9998.";
+    QTest::newRow("thirty years from 9999")
+        << 9999 << "Jan" << 360 << "Year of First Payment must be from 1 to 9970.";
+    QTest::newRow("thirty years from February 9970")
+        << 9970 << "Feb" << 360 << "Year of First Payment must be from 1 to 9969.";
+    QTest::newRow("last payment in December 9999") << 9970 << "Jan" << 360 << QString();
+}
+
+// Beyond December 9999 the schedule's month cells would not read back from a saved document. A
+// refused schedule leaves no rows: the rows of the earlier loan must not stand beside the new one.
 void TestAmortSchedule::firstPaymentYearOutsideItsRangeIsRefused() {
+    QFETCH(int, year);
+    QFETCH(QString, month);
+    QFETCH(int, term);
+    QFETCH(QString, message);
     loan(100000, 8.75, 360, "Mar", 2000);
     calculate();
     apply(Mode::Single, 1, 0, 1000);
-    const auto monthly = s.grdAmortization;
-    const auto annual = s.grdAnnualAmortization;
-    // Beyond 9999 the schedule's month cells would not read back from a saved document.
-    for (int year : {0, -1, 10000, 32767}) {
-        messages.texts.clear();
-        s.edtYear = year;
-        s.edtMortAmt = 5;
-        calculate();
-        QCOMPARE(messages.texts, QStringList{"Year of First Payment must be from 1 to 9999."});
-        QVERIFY(s.grdAmortization == monthly);
-        QVERIFY(s.grdAnnualAmortization == annual);
-        QCOMPARE(prefs.Year, 2000);
+    messages.texts.clear();
+    if (message.isEmpty())
+        btnRemoveClick(s);  // every payment of the term is made
+    loan(5000, 8.75, term, qPrintable(month), year);
+    calculate();
+    if (message.isEmpty()) {
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(int(s.grdAmortization.size()), term);
+        QCOMPARE(row(term - 1)[1], QString("Dec 9999"));
+        QCOMPARE(prefs.Year, year);
+        return;
     }
+    QCOMPARE(messages.texts, QStringList{message});
+    QVERIFY(!HasSchedule(s));
+    QVERIFY(s.grdAnnualAmortization.empty());
+    QVERIFY(s.edtAmortPayment.blank());
+    QCOMPARE(prefs.Year, 2000);
 }
 
 void TestAmortSchedule::monthTextAndPreferences() {
@@ -365,20 +394,12 @@ void TestAmortSchedule::monthTextAndPreferences() {
     calculate();
     QCOMPARE(row(0)[1], QString("Mar 2002"));
     QCOMPARE(prefs.Month, 3);
-    // With no month to keep either, nothing is calculated.
+    // With no month to keep either, no schedule is made.
     prefs.Month = 13;
     s.edtYear = 2003;
     calculate();
     QCOMPARE(messages.texts, QStringList{FirstPaymentMonthMessage});
-    QCOMPARE(row(0)[1], QString("Mar 2002"));
-}
-
-void TestAmortSchedule::fiveDigitYearsStayWhole() {
-    // Cutting the month cell to 8 characters would turn 10000 into 1000.
-    loan(1000, 8.75, 2, "Dec", 9999);
-    calculate();
-    QCOMPARE(row(1)[1], QString("Jan 10000"));
-    QCOMPARE(s.grdAnnualAmortization.back()[1], std::string("Jan 10000"));
+    QVERIFY(!HasSchedule(s));
 }
 
 void TestAmortSchedule::cbMonthChange_data() {

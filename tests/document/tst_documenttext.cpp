@@ -539,6 +539,21 @@ void TestDocumentText::scheduleLines_data() {
         << "the amortization schedule in lines 189 to 189 cannot be summed by year ('Foo 2000' is not a "
            "month "
            "of the schedule)";
+    QTest::newRow("year 0")
+        << "1 Jan 0 $1.00 $2.00" << QStringList()
+        << "line 189 (\"1 Jan 0 $1.00 $2.00\") holds the month (\"Jan 0\"), whose year is not from 1 to 9999";
+    QTest::newRow("negative year") << "1 Jan -5 $1.00 $2.00" << QStringList()
+                                   << "line 189 (\"1 Jan -5 $1.00 $2.00\") holds the month (\"Jan -5\"), "
+                                      "whose year is not from 1 to 9999";
+    QTest::newRow("year 10000") << "1 Jan 10000 $1.00 $2.00" << QStringList()
+                                << "line 189 (\"1 Jan 10000 $1.00 $2.00\") holds the month (\"Jan 10000\"), "
+                                   "whose year is not from 1 to 9999";
+    QTest::newRow("year of twelve digits") << "1 Jan 999999999999 $1.00" << QStringList()
+                                           << "line 189 (\"1 Jan 999999999999 $1.00\") holds the month "
+                                              "(\"Jan 999999999999\"), whose year is not from 1 to 9999";
+    QTest::newRow("year with a letter") << "1 Mar 2000x $1.00 $2.00" << QStringList()
+                                        << "line 189 (\"1 Mar 2000x $1.00 $2.00\") holds the month (\"Mar "
+                                           "2000x\"), whose year is not from 1 to 9999";
     QTest::newRow("amount beyond what a schedule holds")
         << "1 Jan 2000 $9E16 $2.00 $3.00 $4.00 $5.00 $6.00" << QStringList()
         << "line 189 (\"1 Jan 2000 $9E16 $2.00 $3.00 $4.00 $5.00...\") holds (\"$9E16\"), which is not an "
@@ -730,8 +745,8 @@ void TestDocumentText::extremeValuesReadBack_data() {
     QTest::addColumn<int>("payments");
     QTest::addColumn<QString>("month");
     QTest::addColumn<int>("year");
-    QTest::newRow("largest values, longest schedule from the last year")
-        << 1e300 << 32767 << 3 << 9999999.99 << 1.0 << 32767 << "Dec" << 9999;
+    QTest::newRow("largest values, the longest schedule ending in December 9999")
+        << 1e300 << 32767 << 3 << 9999999.99 << 1.0 << 32767 << "Jun" << 7269;
     QTest::newRow("most negative values, a negative loan at the highest rate")
         << -1e300 << -32768 << -1 << -9999999.99 << 999.9999 << 600 << "Jan" << 1;
     QTest::newRow("smallest fractions, a one-cent loan")

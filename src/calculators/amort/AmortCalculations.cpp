@@ -1,5 +1,6 @@
 #include "calculators/amort/AmortCalculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -225,11 +226,25 @@ void CheckAmort(const AmortSheet& s) {
     RequireInRange({&s.edtMortAmt, &s.edtIRate, &s.edtNumPmts});
 }
 
+namespace {
+
+// No schedule, a blank payment: what a schedule that cannot be created leaves, so no rows of an
+// earlier loan (a document's, say) stand beside the new inputs.
+void ClearSchedule(AmortSheet& s) {
+    s.engine = TMortgage();
+    FillGrdAmortization(s);
+    FillGrdAnnualAmortization(s);
+    s.edtAmortPayment.clear();
+}
+
+}  // namespace
+
 void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {
     const int year = s.edtYear.toInt();
     // Later years would give month cells that no longer read back.
     const FieldRange years = *RangeOf(s.edtYear.name());
     if (!years.contains(year)) {
+        ClearSchedule(s);
         messages.showInformation(OutOfRangeMessage(FirstPaymentYearLabel, years));
         return;
     }
@@ -238,7 +253,22 @@ void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messag
     if (month == 0)
         month = prefs.Month;
     if (month < 1 || month > 12) {
+        ClearSchedule(s);
         messages.showInformation(FirstPaymentMonthMessage);
+        return;
+    }
+    // The last payment must fall in December 9999 at the latest: the first payment year is held
+    // to the years that leave room for the whole term.
+    // (A term outside its own range is named by CheckAmort below.)
+    const FieldRange terms = *RangeOf(s.edtNumPmts.name());
+    const int payments =
+        std::clamp(s.edtNumPmts.toInt(), static_cast<int>(terms.min), static_cast<int>(terms.max));
+    const long long lastFirstYear =
+        (static_cast<long long>(years.max) * 12 + 11 - (month - 1) - (payments - 1)) / 12;
+    if (year > lastFirstYear && lastFirstYear >= years.min) {
+        ClearSchedule(s);
+        messages.showInformation(OutOfRangeMessage(
+            FirstPaymentYearLabel, FieldRange{years.min, static_cast<double>(lastFirstYear), years.unit}));
         return;
     }
 
@@ -249,10 +279,7 @@ void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messag
         CheckAmort(s);
     } catch (const InputError&) {
         // No schedule for a loan that cannot be; the loan's inputs stay as typed.
-        s.engine = TMortgage();
-        FillGrdAmortization(s);
-        FillGrdAnnualAmortization(s);
-        s.edtAmortPayment.clear();
+        ClearSchedule(s);
         return;
     }
     const auto prepayments = ReadPrepaymentList(s.memPrepayments);
