@@ -16,6 +16,7 @@
 #include "document/DocumentFile.h"
 #include "reports/GridCsv.h"
 #include "widgets/EventGuard.h"
+#include "widgets/PlainMessageBox.h"
 
 namespace {
 constexpr const char* Caption = "Compare Documents";
@@ -52,6 +53,9 @@ QStringList TfrmCompare::compare(const QStringList& paths) {
             documents_.push_back(CompareDocumentText(base_, ReadDocumentFile(path), name.toStdString()));
         } catch (const DocumentError& e) {
             failures << QString("Cannot open %1: %2.").arg(name, QString::fromStdString(e.what()));
+        } catch (const std::exception& e) {
+            // A document that opens but whose figures cannot be taken is named; the others show.
+            failures << QString("Cannot compare %1: %2.").arg(name, QString::fromStdString(e.what()));
         }
     }
     fill();
@@ -108,8 +112,8 @@ void TfrmCompare::exportCsv() {
     try {
         SaveDocumentFile(path, csv());
     } catch (const DocumentError& e) {
-        QMessageBox::warning(this, Caption,
-                             QString("Cannot save %1: %2.").arg(QFileInfo(path).fileName(), e.what()));
+        PlainMessageBox(this, QMessageBox::Warning,
+                        QString("Cannot save %1: %2.").arg(QFileInfo(path).fileName(), e.what()));
     }
 }
 
@@ -120,13 +124,13 @@ void CompareDocuments(QWidget* window, const CalculatorState& base) {
     if (paths.isEmpty())
         return;
     if (paths.size() < 2 || paths.size() > 3) {
-        QMessageBox::information(window, Caption, "Please choose two or three documents to compare.");
+        PlainMessageBox(window, QMessageBox::Information, "Please choose two or three documents to compare.");
         return;
     }
     TfrmCompare dialog(base, window);
     const QStringList failures = dialog.compare(paths);
     if (!failures.isEmpty())
-        QMessageBox::warning(window, Caption, failures.join("\n"));
+        PlainMessageBox(window, QMessageBox::Warning, failures.join("\n"));
     if (!dialog.documents().empty())
         dialog.exec();
 }

@@ -5,6 +5,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
+#include "core/ConversionError.h"
 #include "core/NumberText.h"
 #include "document/DocumentText.h"
 
@@ -42,16 +43,25 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
     Put(d, KeyFigure::Term, amort.edtNumPmts);
     Put(d, KeyFigure::Payment, amort.edtAmortPayment);
     if (HasSchedule(amort)) {
-        // The last row shown is the payoff row; its cells are those the document holds.
+        // The last row shown is the payoff row; its cells are those the document holds. A row the
+        // reader takes may still lack a figure (it may end after its interest): that figure is
+        // then left out, as for a document without a schedule.
         const std::vector<std::string>& last = amort.grdAmortization.back();
         const std::string& interest = last.at(5);
-        d.values[size_t(KeyFigure::TotalInterest)] = ChangeCurrencyStringToFloat(interest);
-        d.texts[size_t(KeyFigure::TotalInterest)] = interest;
+        try {
+            d.values[size_t(KeyFigure::TotalInterest)] = ChangeCurrencyStringToFloat(interest);
+            d.texts[size_t(KeyFigure::TotalInterest)] = interest;
+        } catch (const ConversionError&) {
+        }
         const std::string& month = last.at(1);  // "Oct 2005"
         const int number = ShortMonthNumber(month.substr(0, 3));
-        if (number != 0 && month.size() > 4) {
-            d.values[size_t(KeyFigure::PayoffMonth)] = ParseDecimal(month.substr(4)) * 12 + number - 1;
-            d.texts[size_t(KeyFigure::PayoffMonth)] = month;
+        try {
+            if (number != 0 && month.size() > 4) {
+                d.values[size_t(KeyFigure::PayoffMonth)] =
+                    double(ParseInteger(month.substr(4))) * 12 + number - 1;
+                d.texts[size_t(KeyFigure::PayoffMonth)] = month;
+            }
+        } catch (const ConversionError&) {
         }
     }
     Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);

@@ -11,11 +11,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "GuiTestSupport.h"
 #include "app/TfrmCompare.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
 
@@ -27,8 +29,13 @@ private slots:
     void init();
     void cleanup();
     void threeDocumentsOneBad();
+    void oddDocumentsAreNamedAndNamesStayPlain();
 
 private:
+    // Chooses `names` (quoted, as the file dialog takes them) from "Compare Documents...", hands
+    // the table to `read` and closes it; the message boxes it set off.
+    std::unique_ptr<MessageBoxCatcher> compareChosen(const QString& names,
+                                                     const std::function<void(TfrmCompare*)>& read);
     TfrmMain* window = nullptr;
     QTemporaryDir dir;
 };
@@ -44,6 +51,26 @@ void TestCompareDocuments::init() {
 void TestCompareDocuments::cleanup() {
     delete window;
     window = nullptr;
+}
+
+std::unique_ptr<MessageBoxCatcher> TestCompareDocuments::compareChosen(
+    const QString& names, const std::function<void(TfrmCompare*)>& read) {
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(dir.path());
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(names);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* table = qobject_cast<TfrmCompare*>(modal)) {
+            read(table);
+            table->reject();
+        }
+    });
+    driver.start(20);
+    auto boxes = std::make_unique<MessageBoxCatcher>();
+    window->findChild<QAction*>("mnuFileCompare")->trigger();
+    return boxes;
 }
 
 void TestCompareDocuments::threeDocumentsOneBad() {
@@ -64,43 +91,25 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     bool bold = false;
     std::string csv;
     QString spoken;
-    QTimer driver;
-    connect(&driver, &QTimer::timeout, this, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->setDirectory(dir.path());
-            files->findChild<QLineEdit*>("fileNameEdit")
-                ->setText("\"first.qlm\" \"broken.qlm\" \"second.qlm\"");
-            static_cast<QDialog*>(files)->accept();
-        } else if (auto* table = qobject_cast<TfrmCompare*>(modal)) {
-            auto* grid = table->findChild<QTableView*>("grdCompare");
-            QAbstractItemModel* m = grid->model();
-            for (int c = 0; c < m->columnCount(); ++c)
-                headers << m->headerData(c, Qt::Horizontal).toString();
-            for (int r = 0; r < m->rowCount(); ++r) {
-                rows << m->headerData(r, Qt::Vertical).toString();
-                cells << m->index(r, 0).data().toString() + "|" + m->index(r, 1).data().toString();
-            }
-            bold = m->index(1, 1).data(Qt::FontRole).value<QFont>().bold() &&
-                   !m->index(1, 0).data(Qt::FontRole).value<QFont>().bold();
-            csv = table->csv();
-            // Screen readers hear each value with its figure and its document.
-            QAccessibleTableCellInterface* cell = QAccessible::queryAccessibleInterface(grid)
-                                                      ->tableInterface()
-                                                      ->cellAt(1, 1)
-                                                      ->tableCellInterface();
-            spoken =
-                FirstHeaderName(cell->rowHeaderCells()) + "/" + FirstHeaderName(cell->columnHeaderCells());
-            table->reject();
+    const auto boxes = compareChosen("\"first.qlm\" \"broken.qlm\" \"second.qlm\"", [&](TfrmCompare* table) {
+        auto* grid = table->findChild<QTableView*>("grdCompare");
+        QAbstractItemModel* m = grid->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            headers << m->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            rows << m->headerData(r, Qt::Vertical).toString();
+            cells << m->index(r, 0).data().toString() + "|" + m->index(r, 1).data().toString();
         }
+        bold = m->index(1, 1).data(Qt::FontRole).value<QFont>().bold() &&
+               !m->index(1, 0).data(Qt::FontRole).value<QFont>().bold();
+        csv = table->csv();
+        // Screen readers hear each value with its figure and its document.
+        QAccessibleTableCellInterface* cell =
+            QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(1, 1)->tableCellInterface();
+        spoken = FirstHeaderName(cell->rowHeaderCells()) + "/" + FirstHeaderName(cell->columnHeaderCells());
     });
-    driver.start(20);
-    MessageBoxCatcher boxes;
-    compare->trigger();
-    driver.stop();
-
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts[0].startsWith("Cannot open broken.qlm: "), qPrintable(boxes.texts[0]));
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts[0].startsWith("Cannot open broken.qlm: "), qPrintable(boxes->texts[0]));
     QCOMPARE(headers, QStringList({"first.qlm", "second.qlm"}));
     QCOMPARE(rows.size(), 10);
     QCOMPARE(rows.front(), "Loan Amount");
@@ -112,6 +121,58 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     const std::string expectedStart = "Figure,first.qlm,second.qlm\r\nLoan Amount,100000.00,100000.00\r\n";
     QCOMPARE(QString::fromStdString(csv.substr(0, expectedStart.size())),
              QString::fromStdString(expectedStart));
+}
+
+namespace {
+
+// The document's text with its last schedule row changed by `change`.
+std::string WithLastRow(CalculatorState& state, const std::function<std::string(std::string)>& change) {
+    std::string text = WriteDocument(state);
+    const size_t end = text.rfind("\r\n", text.size() - 3);
+    const std::string last = text.substr(end + 2, text.size() - end - 4);
+    return text.substr(0, end + 2) + change(last) + "\r\n";
+}
+
+}  // namespace
+
+// A document that opens in the window is compared, whatever its last row holds; one that cannot be
+// read is named while the others show; names with markup show as they are.
+void TestCompareDocuments::oddDocumentsAreNamedAndNamesStayPlain() {
+    CalculatorState& state = window->state();
+    QVERIFY(HasSchedule(state.amort));
+    SaveDocumentFile(dir.filePath("<h1>first.qlm"), WriteDocument(state));
+    // The last row ends after its interest (its totals and balance are gone).
+    const std::string cut = WithLastRow(state, [](std::string row) {
+        size_t blank = 0;
+        for (int words = 0; words < 5; ++words)
+            blank = row.find(' ', blank) + 1;
+        return row.substr(0, blank);
+    });
+    SaveDocumentFile(dir.filePath("cut.qlm"), cut);
+    CalculatorState opened = state;
+    ReadDocument(opened, cut);  // the window opens it
+    const std::string month = WithLastRow(state, [](std::string row) {
+        const size_t year = row.find(' ', row.find(' ') + 1);
+        return row.insert(row.find(' ', year + 1), "x");  // "Mar 2030x"
+    });
+    SaveDocumentFile(dir.filePath("<i>month.qlm"), month);
+
+    QStringList headers, cells;
+    const auto boxes =
+        compareChosen("\"<h1>first.qlm\" \"cut.qlm\" \"<i>month.qlm\"", [&](TfrmCompare* table) {
+            QAbstractItemModel* m = table->findChild<QTableView*>("grdCompare")->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                headers << m->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < m->rowCount(); ++r)
+                cells << m->index(r, 0).data().toString() + "|" + m->index(r, 1).data().toString();
+        });
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY2(boxes->texts[0].startsWith("Cannot open <i>month.qlm: line "), qPrintable(boxes->texts[0]));
+    QCOMPARE(boxes->formats[0], Qt::PlainText);
+    QCOMPARE(headers, QStringList({"<h1>first.qlm", "cut.qlm"}));
+    QCOMPARE(cells[0], "$100,000.00|$100,000.00");
+    QVERIFY(cells[4].endsWith("|"));  // no total interest in the cut row
+    QVERIFY(!cells[4].startsWith("|"));
 }
 
 QTEST_MAIN(TestCompareDocuments)
