@@ -33,7 +33,7 @@ void BM_ScheduleReportToPdf(benchmark::State& st) {
     CalculatorState s;
     s.date = StartDateOf(2024, 3);
     Quiet quiet;
-    ResetAllToSamples(s, quiet);
+    ResetAllToSamples(s);
     const PageFrame frame{"Quillmere", "https://www.example.com/", QDateTime::currentDateTime()};
     qsizetype bytes = 0;
     for (auto _ : st) {

@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 #include "app/TfrmCompare.h"
+#include "calculators/CalculatorModule.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -149,14 +150,12 @@ void TfrmMain::createActions() {
     connect(mnuPreferencesSetValues_, &QAction::triggered, this,
             Guarded([this] { mnuPreferencesSetValuesClick(); }));
 
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         size_t i = static_cast<size_t>(info.id);
         CalcId id = info.id;
         auto go = Guarded([this, id] { gotoChosenCalculator(id); });
         calcMenuBar_[i] = action(info.menuBarName, info.menuCaption);
-        // Ctrl+1 to Ctrl+9 and Ctrl+0 for the ten calculators.
-        if (i > 0)
-            calcMenuBar_[i]->setShortcut(QKeySequence(QString("Ctrl+%1").arg(i % 10)));
+        calcMenuBar_[i]->setShortcut(QKeySequence(info.shortcut));
         calcPopup_[i] =
             action(QString("mnuPop%1").arg(info.menuSuffix).toLatin1().constData(), info.menuCaption);
         calcPopCalcs_[i] =
@@ -344,7 +343,7 @@ void TfrmMain::ShowUpdate() {
 }
 
 void TfrmMain::btnHelpClick() {
-    help_->showContext(InfoOf(current_).helpContext);
+    help_->showContext(ModuleOf(current_).helpContext);
 }
 
 void TfrmMain::MnuHelpContentsClick() {
@@ -434,7 +433,7 @@ QWidget* TfrmMain::createMainMenuPage() {
     page->setObjectName("Menu");
     auto* layout = new QHBoxLayout(page);
     auto* buttons = new QVBoxLayout;
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (info.id == CalcId::Menu)
             continue;
         auto* b = new QPushButton(info.buttonCaption, page);
@@ -489,7 +488,7 @@ void TfrmMain::createPages() {
     nbkMain_->setFocusPolicy(Qt::StrongFocus);
     menuPage_ = createMainMenuPage();
     nbkMain_->addWidget(menuPage_);
-    for (const CalculatorInfo& info : Calculators())
+    for (const CalculatorModule& info : Modules())
         pages_[static_cast<size_t>(info.id)] = CreatePage(info.id, *this);
     for (CalculatorPage* p : pages_) {
         if (!p)
@@ -547,7 +546,7 @@ void TfrmMain::CloseCalculators() {
 
 void TfrmMain::gotoChosenCalculator(CalcId id) {
     size_t i = static_cast<size_t>(id);
-    lblCalculatorName_->setText(InfoOf(id).title);
+    lblCalculatorName_->setText(ModuleOf(id).title);
     if (id == CalcId::Menu) {
         CloseCalculators();
         DisallowPrinting();
@@ -626,7 +625,7 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
 std::string TfrmMain::MathErrorText(CalcId id) {
     if (id == CalcId::Menu)
         return MathErrorMessage;
-    return std::string(InfoOf(id).title) + ":\n" + MathErrorMessage;
+    return std::string(ModuleOf(id).title) + ":\n" + MathErrorMessage;
 }
 
 // An input the calculation cannot use: its field is named and gets the focus; nothing is reset.
@@ -743,40 +742,27 @@ void TfrmMain::resetThisCalculator(ValueSet set) {
     QuietErrors quiet;
     // The menu's choice is also the value set the calculators' own resets use from now on.
     state_.prefs.DefaultValueSet = set == ValueSet::Samples ? 1 : 0;
-    RunGuarded([this, set] { ResetCalculator(state_, current_, set, messages_); });
+    RunGuarded([this, set] { ResetCalculator(state_, current_, set); });
     afterReset();
 }
 
 void TfrmMain::ResetAllToZero() {
     markModified();
     QuietErrors quiet;
-    RunGuarded([this] { ::ResetAllToZero(state_, current_, messages_, PreferredReset::ToZero); });
+    RunGuarded([this] { ::ResetAllToZero(state_, current_, PreferredReset::ToZero); });
     afterReset();
 }
 
 void TfrmMain::ResetAllToSamples() {
     markModified();
     QuietErrors quiet;
-    RunGuarded([this] { ::ResetAllToSamples(state_, messages_); });
+    RunGuarded([this] { ::ResetAllToSamples(state_); });
     afterReset();
 }
 
 void TfrmMain::CreateNewFile() {
     QuietErrors quiet;
-    // The preferences' start-up value set: "Application Defaults" shows every calculator worked
-    // with its samples, otherwise all start from zero values. Either way the preferred values read
-    // from the file stay (zeroing them would leave the value set, the default calculator and the
-    // general values of the file unused, and the first document saved would carry zeros).
-    RunGuarded([this] {
-        const ValueSet set = PreferredValueSet(state_.prefs);
-        if (set == ValueSet::Samples) {
-            ::ResetAllToSamples(state_, messages_);
-            return;
-        }
-        ResetAmort(state_, set, messages_);
-        ResetPPC(state_, set);
-        ::ResetAllToZero(state_, current_, messages_, PreferredReset::Keep);
-    });
+    RunGuarded([this] { ResetToStartValues(state_, current_); });
     afterReset();
 }
 

@@ -3,14 +3,14 @@
 #include "calculators/CalculatorId.h"
 #include "calculators/ValueSet.h"
 
-class MessageSink;
 struct CalculatorState;
 
-// The zero and sample values of the calculators. The resets leave the stored DefaultValueSet as
-// it is; the caller moves the focus (ResetFocusName) when that calculator's page is showing.
+// The zero and sample values of the calculators, from their modules; silent. The resets leave the stored
+// DefaultValueSet as it is; the caller moves the focus (ResetFocusName) when that calculator's page is
+// showing.
 
 // The reset of one calculator; nothing for the main menu.
-void ResetCalculator(CalculatorState& state, CalcId id, ValueSet set, MessageSink& messages);
+void ResetCalculator(CalculatorState& state, CalcId id, ValueSet set);
 
 // Whether resetting every calculator to zero values also zeroes the general preferred values,
 // DefaultValueSet and DefaultCalc (the menu's command), or keeps them (start-up and New, which
@@ -23,13 +23,18 @@ enum class PreferredReset { ToZero, Keep };
 // the start-up year, and the hidden PMI reserve months stay 2. The closing-cost panels get the
 // preferences' line items and counts, and their totals. The schedule is made again from
 // the zeroed loan; the loan spread table is refilled when `current` is its page.
-void ResetAllToZero(CalculatorState& state, CalcId current, MessageSink& messages, PreferredReset preferred);
+void ResetAllToZero(CalculatorState& state, CalcId current, PreferredReset preferred);
 
-// Every calculator's sample values in the order "QC", "ECC", "MQ", "RVB", "RC", "BW", "LS",
-// "Amort", "PPC", "HSP", by the calculator's own reset; DefaultValueSet keeps its value. The
+// Every calculator's sample values, by the calculator's own reset; DefaultValueSet keeps its value. The
 // schedule and the closing-cost estimate are always computed; the schedule's prepayment panel
 // stays as it is.
-void ResetAllToSamples(CalculatorState& state, MessageSink& messages);
+void ResetAllToSamples(CalculatorState& state);
+
+// The start-up filling of the calculators, and New's: the preferences' start-up value set gives
+// every calculator its samples, or zero values. Either way the preferred values read from the
+// file stay (zeroing them would leave the value set, the default calculator and the general
+// values of the file unused, and the first document saved would carry zeros).
+void ResetToStartValues(CalculatorState& state, CalcId current);
 
 // The objectName of the control a calculator's reset puts the focus on; empty for the menu.
 const char* ResetFocusName(CalcId id);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "calculators/CalculatorId.h"
+#include "core/MaskedValue.h"
 
-class MaskedValue;
 struct CalculatorState;
 
-// Every value the calculators keep, in one fixed order: the order in which documents store them
-// (so the order is a file format) and in which the resets to zero values write them.
+// A value the calculators keep, as documents read and write it.
 struct StateValue {
     enum class Form {
         Real,       // general text with 15 significant digits
@@ -26,9 +25,19 @@ struct StateValue {
     int* integer = nullptr;        // a preferred value, or the selected item of a radio group
     std::string* text = nullptr;
     CalcId* calculator = nullptr;  // the default calculator, stored as its index
+
+    static StateValue Of(MaskedValue& v);
+    static StateValue Text(const char* name, std::string& v);  // a combo box's text
+    static StateValue Real(const char* name, double& v);
+    static StateValue Integer(const char* name, int& v);
+    static StateValue Selection(const char* name, int& v);
+    static StateValue Calculator(const char* name, CalcId& v);
 };
 
-inline constexpr int StateValueCount = 188;
+// The document's fixed layout holds this many value lines, a file format: values added later
+// are named lines, so the count never changes. The module table fills lines 1 to 188 exactly.
+inline constexpr int FixedLineCount = 188;
 
-// The values of `state`, first to last.
-std::array<StateValue, StateValueCount> StateValues(CalculatorState& state);
+// The values of the fixed layout in `state`, line 1 first: every module's fields that have a
+// line, in the order of their lines.
+std::vector<StateValue> StateValues(CalculatorState& state);

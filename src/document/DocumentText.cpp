@@ -4,12 +4,12 @@
 #include <cmath>
 #include <exception>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/FieldRanges.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "calculators/ls/LsCalculations.h"
-#include "calculators/mq/MqCalculations.h"
 #include "core/ConversionError.h"
 #include "core/MaskedValue.h"
 #include "core/MathError.h"
@@ -333,30 +333,8 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
 }
 
 void RecalculateAfterReading(CalculatorState& state, CalcId current) {
-    // No document holds the qualifier's two ratios: computed from the loaded values as the page
-    // computes them. Without terms no scenario can fail, and the ratios do not depend on them.
-    MqSheet mq = state.mq;
-    PreferredValues prefs = state.prefs;
-    mq.edtMQTerm1 = 0;
-    mq.edtMQTerm2 = 0;
-    mq.edtMQTerm3 = 0;
-    // Reading computes silently: what cannot be computed from the document's values stays empty,
-    // and the page reports it when the user computes.
-    try {
-        CalcMQ(mq, prefs);
-        state.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
-        state.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
-    } catch (const MathError&) {
-        state.mq.edtCalculatedHousingRatio = 0;
-        state.mq.edtCalculatedDebtRatio = 0;
-    }
-    // Nor the months the refinancing label names.
-    state.rc.sellMonths = std::min(state.rc.edtMonthsUntilSell.toInt(), state.rc.edtNewTerm.toInt());
-    if (current == CalcId::LS) {
-        try {
-            ChooseLoanSpreadCalculator(state.ls);
-        } catch (const MathError&) {
-        } catch (const ConversionError&) {
-        }
+    for (const CalculatorModule& module : Modules()) {
+        if (module.afterReading)
+            module.afterReading(state, module.id == current);
     }
 }

@@ -3,33 +3,28 @@
 #include <array>
 #include <utility>
 
+#include "calculators/CalculatorModule.h"
 #include "widgets/HelpContext.h"
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 17> Topics{{
-    {HelpContext::MainWindow, "main-window.html"},
+// The topics of the dialogs and the glossary; each page's (the main menu's too) is in its module.
+constexpr std::array<std::pair<int, const char*>, 6> Topics{{
     {HelpContext::HelpWindow, HelpTopics::HowToUseHelp},
     {HelpContext::UpdateWizard, "main-window.html#update"},
     {HelpContext::Preferences, "preferences.html"},
-    {20, "quick-calculators.html"},
-    {30, "mortgage-qualifier.html"},
-    {40, "loan-spread.html"},
-    {50, "amortization.html"},
-    {70, "closing-costs.html"},
     {HelpContext::ClosingCostItems, "closing-costs.html#closing-line-items"},
     {HelpContext::EscrowItems, "closing-costs.html#escrow-line-items"},
-    {80, "refinancing.html"},
-    {90, "rent-vs-buy.html"},
-    {100, "biweekly.html"},
-    {120, "prepayment.html"},
-    {130, "sellers-proceeds.html"},
     {HelpContext::Glossary, "glossary.html"},
 }};
 
 }  // namespace
 
 QString HelpTopics::ForContext(int context) {
+    for (const CalculatorModule& module : Modules()) {
+        if (module.helpContext == context)
+            return module.helpTopic;
+    }
     for (auto [number, topic] : Topics)
         if (number == context)
             return topic;

@@ -7,13 +7,11 @@
 #include <cstring>
 #include <exception>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 #include "calculators/StartClock.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "calculators/ecc/EccCalculations.h"
-#include "calculators/ls/LsCalculations.h"
-#include "calculators/ppc/PpcCalculations.h"
 #include "core/BuildInfo.h"
 #include "core/MessageSink.h"
 #include "document/DocumentError.h"
@@ -27,9 +25,21 @@
 
 namespace {
 
-const char* const Usage =
-    "usage: quillmere --pdf <Page> <document.qlm> <out.pdf> [--page-size A4|Letter]\n"
-    "pages: MQ LS Amort AmortAnnual ECC RC RVB BW PPC HSP\n";
+const char* const UsageLine =
+    "usage: quillmere --pdf <Page> <document.qlm> <out.pdf> [--page-size A4|Letter]\n";
+
+// Every calculator's page name, and the annual view after the schedule's.
+std::string PageNames() {
+    std::string names = "pages:";
+    for (const CalculatorModule& module : Modules()) {
+        if (module.id == CalcId::Menu)
+            continue;
+        names += std::string(" ") + module.pageName;
+        if (module.id == CalcId::Amort)
+            names += " AmortAnnual";
+    }
+    return names + "\n";
+}
 
 class StderrSink : public MessageSink {
 public:
@@ -41,7 +51,7 @@ public:
 int Fail(PdfExit code, const QString& message) {
     std::fprintf(stderr, "quillmere: %s\n", message.toLocal8Bit().constData());
     if (code == PdfExit::Usage)
-        std::fputs(Usage, stderr);
+        std::fprintf(stderr, "%s%s", UsageLine, PageNames().c_str());
     return static_cast<int>(code);
 }
 
@@ -59,7 +69,7 @@ bool FindPage(const QString& name, Arguments& a) {
         a.annual = true;
         return true;
     }
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (name.compare(info.pageName, Qt::CaseInsensitive) == 0) {
             a.page = info.id;
             return true;
@@ -83,27 +93,12 @@ void Calculate(Step step) {
 void OpenAndEnter(CalculatorState& state, const std::string& text, const Arguments& a, MessageSink& sink) {
     state.date = StartClock::today();
     ReadPreferences(state, PreferencesLocation::fileToRead());
-    Calculate([&] {
-        const ValueSet set = PreferredValueSet(state.prefs);
-        ResetAmort(state, set, sink);
-        ResetPPC(state, set);
-        ResetAllToZero(state, CalcId::Menu, sink, PreferredReset::Keep);
-    });
+    Calculate([&] { ResetToStartValues(state, CalcId::Menu); });
     ReadDocument(state, text);
     Calculate([&] { RecalculateAfterReading(state, a.page); });
     Calculate([&] { CalcAmortization(state.amort, state.prefs, sink); });
-    switch (a.page) {
-        case CalcId::LS:
-            Calculate([&] { ChooseLoanSpreadCalculator(state.ls); });
-            break;
-        case CalcId::ECC:
-            state.ecc.edtEccHousingRatio = state.prefs.HRatio;
-            state.ecc.edtEccDebtRatio = state.prefs.DRatio;
-            Calculate([&] { CalcECC(state.ecc, state.prefs); });
-            break;
-        default:
-            break;
-    }
+    if (auto recalculate = ModuleOf(a.page).recalculate)
+        Calculate([&] { recalculate(state); });
     state.amort.annualShown = a.annual;
 }
 

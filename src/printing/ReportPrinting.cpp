@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
@@ -60,7 +61,7 @@ void ReportPrinting::MnuFilePrintSetupClick() {
 
 QString ReportPrinting::askPath(const QString& title, const QString& filter, const QString& suffix) {
     const std::string& document = host_.state().CurrentFileName;
-    const QString base = document.empty() ? InfoOf(host_.currentCalculator()).pageName
+    const QString base = document.empty() ? ModuleOf(host_.currentCalculator()).pageName
                                           : QFileInfo(QString::fromStdString(document)).completeBaseName();
     QString path =
         QFileDialog::getSaveFileName(&window_, title, QDir(folder_).filePath(base + suffix), filter);

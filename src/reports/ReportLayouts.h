@@ -21,11 +21,6 @@ struct RvbSheet;
 // schedule while the annual view is showing.
 std::optional<Report> ReportOfPage(const CalculatorState& state, CalcId page);
 
-// The summary-report selector of a page: 2 for "MQ", 3 for "BW", 4 for "RC", 0 for the others.
-int SummarySelector(CalcId page);
-// The summary report for a selector; nothing for 0 or an unknown value.
-std::optional<Report> SummaryReport(const CalculatorState& state, int selector);
-
 // The schedules print their grid's rows as the grid shows them; nothing when row 1 is not
 // payment "1".
 std::optional<Report> AmortizationReport(const AmortSheet& sheet);

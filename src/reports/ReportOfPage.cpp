@@ -1,48 +1,31 @@
 #include "calculators/CalculatorState.h"
 #include "reports/ReportLayouts.h"
 
-int SummarySelector(CalcId page) {
-    switch (page) {
-        case CalcId::MQ:
-            return 2;
-        case CalcId::BW:
-            return 3;
-        case CalcId::RC:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-std::optional<Report> SummaryReport(const CalculatorState& state, int selector) {
-    switch (selector) {
-        case 2:
-            return MortgageQualifierReport(state.mq);
-        case 3:
-            return BiweeklyReport(state.bw);
-        case 4:
-            return RefinancingReport(state.rc);
-        default:
-            return std::nullopt;
-    }
-}
-
+// One report builder per page; a new CalcId without a case here fails to compile (-Wswitch).
 std::optional<Report> ReportOfPage(const CalculatorState& state, CalcId page) {
     switch (page) {
-        case CalcId::ECC:
-            return ClosingCostsReport(state.ecc);
+        case CalcId::Menu:
+        case CalcId::QC:
+            return std::nullopt;
+        case CalcId::MQ:
+            return MortgageQualifierReport(state.mq);
         case CalcId::LS:
             return LoanSpreadReport(state.ls);
         case CalcId::Amort:
             return state.amort.annualShown ? AnnualAmortizationReport(state.amort)
                                            : AmortizationReport(state.amort);
+        case CalcId::ECC:
+            return ClosingCostsReport(state.ecc);
+        case CalcId::RC:
+            return RefinancingReport(state.rc);
         case CalcId::RVB:
             return RentVersusBuyReport(state.rvb);
+        case CalcId::BW:
+            return BiweeklyReport(state.bw);
         case CalcId::PPC:
             return PrepaymentReport(state.ppc);
         case CalcId::HSP:
             return SellersProceedsReport(state.hsp);
-        default:
-            return SummaryReport(state, SummarySelector(page));
     }
+    return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "widgets/CalculatorPage.h"
+#include "calculators/CalculatorModule.h"
 #include "widgets/EventGuard.h"
 
 #include <QPushButton>
@@ -16,8 +17,8 @@ void SetHint(QWidget* widget, const QString& hint) {
 
 CalculatorPage::CalculatorPage(CalcId id, PageHost& host, QWidget* parent)
     : QWidget(parent), id_(id), host_(host), binder_(this) {
-    setObjectName(InfoOf(id).pageName);
-    HelpContext::Set(this, InfoOf(id).helpContext);
+    setObjectName(ModuleOf(id).pageName);
+    HelpContext::Set(this, ModuleOf(id).helpContext);
     binder_.setAfterChange([this] { refreshControls(); });
     binder_.setMessages(&host.messages());
     binder_.setOnUserEdit([&host] { host.markModified(); });

@@ -60,7 +60,7 @@ void TestPdfCommand::initTestCase() {
     CalculatorState s;
     s.date = StartDateOf(2024, 3);
     Quiet quiet;
-    ResetAllToSamples(s, quiet);
+    ResetAllToSamples(s);
     document = dir.filePath("house.qlm");
     QFile f(document);
     QVERIFY(f.open(QIODevice::WriteOnly));

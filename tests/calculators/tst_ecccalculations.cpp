@@ -401,16 +401,16 @@ void TestEcc::resetsFillThePanelsFromTheirSet() {
     } sink;
     switch (reset) {
         case Reset::EccZero:
-            ResetCalculator(state, CalcId::ECC, ValueSet::Zero, sink);
+            ResetCalculator(state, CalcId::ECC, ValueSet::Zero);
             break;
         case Reset::EccSamples:
-            ResetCalculator(state, CalcId::ECC, ValueSet::Samples, sink);
+            ResetCalculator(state, CalcId::ECC, ValueSet::Samples);
             break;
         case Reset::AllZero:
-            ResetAllToZero(state, CalcId::Menu, sink, PreferredReset::ToZero);
+            ResetAllToZero(state, CalcId::Menu, PreferredReset::ToZero);
             break;
         case Reset::AllSamples:
-            ResetAllToSamples(state, sink);
+            ResetAllToSamples(state);
             break;
     }
     const EccSheet& s = state.ecc;

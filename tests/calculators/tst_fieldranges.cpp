@@ -2,10 +2,9 @@
 #include <set>
 #include <string>
 
-#include "calculators/CalculatorState.h"
+#include "calculators/CalculatorModule.h"
 #include "calculators/FieldRanges.h"
 #include "calculators/PrefsSheet.h"
-#include "calculators/StateValues.h"
 
 // The one table of typed ranges: its bounds, its texts, and that every name in it is a real
 // field of a sheet (a misspelt name would silently leave a field unchecked).
@@ -69,22 +68,13 @@ void TestFieldRanges::texts() {
 }
 
 void TestFieldRanges::everyNamedFieldExists() {
-    // A field name must be a field of a calculator or of the preferences dialog; the other
-    // names are the preferences file's keys.
-    CalculatorState state;
+    // A field name must be a field of a calculator's module or of the preferences dialog; the
+    // other names are the preferences file's keys.
     std::set<std::string> fields;
-    for (const StateValue& v : StateValues(state))
-        fields.insert(v.name);
-    // The fields documents do not keep.
-    const RcSheet& rc = state.rc;
-    for (const MaskedValue* v : std::initializer_list<const MaskedValue*>{
-             &state.amort.edtFromPmt, &state.amort.edtToPmt, &state.amort.edtExtraAmount,
-             &state.ecc.edtSellerPaid, &state.ppc.edtPPCExtraAmount, &rc.edtDiscountPoints,
-             &rc.edtOriginationPoints, &rc.edtCreditCheck, &rc.edtAttyFeeY, &rc.edtAttyFeeL,
-             &rc.edtTitleSearchFee, &rc.edtTitleInsuranceFee, &rc.edtAppraisalFee, &rc.edtInspections,
-             &rc.edtLocalFees, &rc.edtOtherFees, &rc.edtPrepaymentPenalty})
-        fields.insert(v->name());
-    fields.insert("cbMonth");
+    for (const CalculatorModule& module : Modules()) {
+        for (const FieldSpec& spec : module.fields)
+            fields.insert(spec.name);
+    }
     PrefsSheet p;
     for (const MaskedValue* v :
          {&p.edtP_LoanAmount, &p.edtP_InterestRate, &p.edtP_MonthlyPayment, &p.edtP_TermInMonths,

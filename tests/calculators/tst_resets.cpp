@@ -131,7 +131,7 @@ void TestResets::calculatorReset() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = valueSet;
     Messages messages;
-    ResetCalculator(s, id, PreferredValueSet(s.prefs), messages);
+    ResetCalculator(s, id, PreferredValueSet(s.prefs));
     QCOMPARE(probe(s), expected);
     QCOMPARE(s.prefs.DefaultValueSet, valueSet);
     QVERIFY(messages.texts.isEmpty());
@@ -156,7 +156,7 @@ void TestResets::refinancingSamplesNeedNoCalculation() {
     s.prefs.DefaultValueSet = 1;
     s.rc.edtRefiClosingCosts = 5000;  // a calculation would take this into the total
     Messages messages;
-    ResetCalculator(s, CalcId::RC, PreferredValueSet(s.prefs), messages);
+    ResetCalculator(s, CalcId::RC, PreferredValueSet(s.prefs));
     QCOMPARE(T(s.rc.edtNewPayment), QString("$790.38"));
     QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,889.81"));
     QCOMPARE(T(s.rc.edtRefiClosingCosts), QString("$0.00"));
@@ -184,7 +184,7 @@ void TestResets::menuResetsNothing() {
     CalculatorState s = Busy();
     const std::string before = DocumentText(s);
     Messages messages;
-    ResetCalculator(s, CalcId::Menu, PreferredValueSet(s.prefs), messages);
+    ResetCalculator(s, CalcId::Menu, PreferredValueSet(s.prefs));
     QCOMPARE(DocumentText(s), before);
     QCOMPARE(QString(ResetFocusName(CalcId::Menu)), QString());
     QCOMPARE(QString(ResetFocusName(CalcId::HSP)), QString("edtHSPHouseSalesPrice"));
@@ -194,7 +194,7 @@ void TestResets::amortSamplesMakeTheSchedule() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = 1;
     Messages messages;
-    ResetCalculator(s, CalcId::Amort, PreferredValueSet(s.prefs), messages);
+    ResetCalculator(s, CalcId::Amort, PreferredValueSet(s.prefs));
     QCOMPARE(s.amort.grdAmortization.size(), size_t(360));
     QCOMPARE(QString::fromStdString(s.amort.grdAmortization[0][1]), QString("Mar 2024"));
     QCOMPARE(QString::fromStdString(s.amort.grdAmortization[0][6]), QString("$0.00"));
@@ -208,7 +208,7 @@ void TestResets::allToZero() {
     CalculatorState s = Busy();
     s.qc.lookPMT = QcSheet::Look::Answer;
     Messages messages;
-    ResetAllToZero(s, CalcId::Menu, messages, PreferredReset::ToZero);
+    ResetAllToZero(s, CalcId::Menu, PreferredReset::ToZero);
 
     const PreferredValues& p = s.prefs;
     QCOMPARE(p.DefaultValueSet, 0);
@@ -280,7 +280,7 @@ void TestResets::allToZeroRefillsTheLoanSpreadOnlyOnItsPage() {
         ChooseLoanSpreadCalculator(s.ls);
         const auto filled = s.ls.grdLS;
         Messages messages;
-        ResetAllToZero(s, current, messages, PreferredReset::ToZero);
+        ResetAllToZero(s, current, PreferredReset::ToZero);
         QCOMPARE(s.ls.grdLS == filled, current != CalcId::LS);
     }
 }
@@ -288,7 +288,7 @@ void TestResets::allToZeroRefillsTheLoanSpreadOnlyOnItsPage() {
 void TestResets::allToSamples() {
     CalculatorState s = Busy();
     Messages messages;
-    ResetAllToSamples(s, messages);
+    ResetAllToSamples(s);
     QCOMPARE(s.prefs.DefaultValueSet, 5);
     QCOMPARE(int(s.prefs.DefaultCalc), 4);
 
@@ -332,7 +332,7 @@ void TestResets::allToSamplesKeepsTheValueSet() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = valueSet;
     Messages messages;
-    ResetAllToSamples(s, messages);
+    ResetAllToSamples(s);
     QCOMPARE(s.prefs.DefaultValueSet, valueSet);
 }
 

@@ -28,7 +28,7 @@ CalculatorState Samples() {
     CalculatorState state;
     state.date = StartDateOf(2024, 7);
     Quiet quiet;
-    ResetAllToSamples(state, quiet);
+    ResetAllToSamples(state);
     CalcAmortization(state.amort, state.prefs, quiet);
     return state;
 }

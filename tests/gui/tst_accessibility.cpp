@@ -10,6 +10,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/ChartView.h"
 #include "widgets/MaskedEdit.h"
@@ -35,7 +36,7 @@ QString AccessibleText(QWidget* w, QAccessible::Text t) {
 
 void TestAccessibility::namesAndDescriptions_data() {
     QTest::addColumn<int>("page");
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (info.id != CalcId::Menu)
             QTest::newRow(info.pageName) << int(info.id);
     }

@@ -21,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "app/DocumentCommands.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "document/DocumentText.h"
 
@@ -430,7 +431,7 @@ void TestDocumentCommands::closingAsksOnlyWhenModified() {
     // Opening a document and visiting every page changes nothing of the user's.
     makeDocument(path("a.qlm"), 1);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
-    for (const CalculatorInfo& info : Calculators())
+    for (const CalculatorModule& info : Modules())
         window->gotoChosenCalculator(info.id);
     QVERIFY(!window->isWindowModified());
     QVERIFY(window->close());

@@ -16,6 +16,7 @@
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorId.h"
+#include "calculators/CalculatorModule.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpEngine.h"
 #include "help/HelpFiles.h"
@@ -84,16 +85,9 @@ QString TestHelp::shownTopic() const {
 void TestHelp::helpButtonShowsThePageTopic_data() {
     QTest::addColumn<CalcId>("page");
     QTest::addColumn<QString>("topic");
-    const std::pair<CalcId, const char*> pages[] = {
-        {CalcId::Menu, "main-window.html"},      {CalcId::QC, "quick-calculators.html"},
-        {CalcId::MQ, "mortgage-qualifier.html"}, {CalcId::LS, "loan-spread.html"},
-        {CalcId::Amort, "amortization.html"},    {CalcId::ECC, "closing-costs.html"},
-        {CalcId::RC, "refinancing.html"},        {CalcId::RVB, "rent-vs-buy.html"},
-        {CalcId::BW, "biweekly.html"},           {CalcId::PPC, "prepayment.html"},
-        {CalcId::HSP, "sellers-proceeds.html"},
-    };
-    for (auto [page, topic] : pages)
-        QTest::newRow(InfoOf(page).pageName) << page << QString(topic);
+    // Every page's help button opens its module's topic, and the topic is in the compiled help.
+    for (const CalculatorModule& module : Modules())
+        QTest::newRow(module.pageName) << module.id << QString(module.helpTopic);
 }
 
 void TestHelp::helpButtonShowsThePageTopic() {

@@ -12,6 +12,7 @@
 #include "GuiTestSupport.h"
 #include "app/PopupCalculator.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "core/MathError.h"
 #include "widgets/EventGuard.h"
 #include "widgets/VerticalLabel.h"
@@ -114,7 +115,7 @@ void TestMainWindow::menusCarryEveryItem() {
                               {"MnuFileExit", "Ctrl+Q"},
                               {"MnuFilePrint", "Ctrl+P"}})
         QCOMPARE(action(name)->shortcut(), QKeySequence(keys));
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (info.id != CalcId::Menu)
             QCOMPARE(action(info.menuBarName)->shortcut(),
                      QKeySequence(QString("Ctrl+%1").arg(static_cast<int>(info.id) % 10)));
@@ -151,14 +152,14 @@ void TestMainWindow::navigation() {
     QCOMPARE(printing(), printingOn);
     QCOMPARE(window->findChild<QToolButton*>("btnPrint")->isEnabled(), printingOn);
     QVERIFY(window->findChild<QToolButton*>("btnReset")->isEnabled());
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         bool target = suffix == info.menuSuffix;
         QCOMPARE(action(info.menuBarName)->isEnabled(), !target);
         QCOMPARE(action(QString("mnuPop") + info.menuSuffix)->isEnabled(), !target);
         QCOMPARE(action(QString("mnuPopCalcs") + info.menuSuffix)->isEnabled(), !target);
     }
     QCOMPARE(window->findChild<QStackedWidget*>("nbkMain")->currentWidget()->objectName(),
-             QString(InfoOf(static_cast<CalcId>(page)).pageName));
+             QString(ModuleOf(static_cast<CalcId>(page)).pageName));
 }
 
 void TestMainWindow::backToMenuTurnsResetAndPrintingOff() {
@@ -173,7 +174,7 @@ void TestMainWindow::backToMenuTurnsResetAndPrintingOff() {
 }
 
 void TestMainWindow::everyButtonAndMenuItemReachesItsPage() {
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (info.id == CalcId::Menu)
             continue;
         window->gotoChosenCalculator(CalcId::Menu);

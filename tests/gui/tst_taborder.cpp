@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "widgets/CalculatorPage.h"
 #include "widgets/MaskedEdit.h"
 
@@ -19,7 +20,7 @@ private slots:
 
 void TestTabOrder::tabReachesEveryEntryField_data() {
     QTest::addColumn<int>("page");
-    for (const CalculatorInfo& info : Calculators()) {
+    for (const CalculatorModule& info : Modules()) {
         if (info.id != CalcId::Menu)
             QTest::newRow(info.pageName) << int(info.id);
     }

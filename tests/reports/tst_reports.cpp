@@ -86,7 +86,7 @@ void TestReports::init() {
     s = CalculatorState{};
     s.date = StartDateOf(2024, 3);
     NoMessages m;
-    ResetAllToSamples(s, m);
+    ResetAllToSamples(s);
 }
 
 void TestReports::everyPageHasItsReport_data() {

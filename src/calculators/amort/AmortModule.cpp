@@ -1,0 +1,76 @@
+#include "calculators/amort/AmortModule.h"
+
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AmortCalculations.h"
+#include "core/MessageSink.h"
+
+namespace {
+
+// Resets and documents compute the schedule silently.
+class Quiet : public MessageSink {
+public:
+    void showInformation(const std::string&) override {}
+};
+
+// The accessor of one of the sheet's values.
+template <auto Member>
+constexpr auto Of = &BoundValue<&CalculatorState::amort, Member>;
+
+}  // namespace
+
+const CalculatorModule& AmortModule() {
+    using namespace Ranges;
+    static const CalculatorModule module{
+        .id = CalcId::Amort,
+        .pageName = "Amort",
+        .title = "Loan Amortizations",
+        .buttonName = "btnAmort",
+        .buttonCaption = "  Loan Amortizations",
+        .buttonHint = "Go to Loan Amortizations",
+        .menuCaption = "Loan &Amortizations",
+        .menuSuffix = "Amort",
+        .menuBarName = "MnuCalculatorsAmort",
+        .prefItemName = "mnuPrefLA",
+        .prefItemCaption = "Loan &Amortizations",
+        .shortcut = "Ctrl+4",
+        .helpContext = 50,
+        .helpTopic = "amortization.html",
+        .focusField = "edtMortAmt",
+        .reset =
+            [](CalculatorState& s, ValueSet set) {
+                Quiet quiet;
+                ResetAmort(s, set, quiet);
+            },
+        .afterZeroAll =
+            [](CalculatorState& s, bool) {
+                // The schedule always follows its zeroed fields, whatever page shows: a zero loan
+                // has none.
+                NewAmortSchedule(s.amort);
+                Quiet quiet;
+                CalcAmortization(s.amort, s.prefs, quiet);
+            },
+        .samplesInAll =
+            [](CalculatorState& s) {
+                // As its own reset, but the prepayment panel and the grid's columns stay as they are.
+                NewAmortSchedule(s.amort);
+                LoadAmortValues(s.amort, true, s.date);
+                Quiet quiet;
+                CalcAmortization(s.amort, s.prefs, quiet);
+            },
+        .fields =
+            {
+                {"edtMortAmt", Money13, 122, ZeroValue::Zero, Of<&AmortSheet::edtMortAmt>},
+                {"edtIRate", LoanRate, 123, ZeroValue::Zero, Of<&AmortSheet::edtIRate>},
+                {"edtNumPmts", TermMonths, 124, ZeroValue::Zero, Of<&AmortSheet::edtNumPmts>},
+                {"edtAmortPayment", Money13, 125, ZeroValue::Zero, Of<&AmortSheet::edtAmortPayment>},
+                {"cbMonth", FieldRange{1, 12, FieldUnit::MonthNumber}, 185, ZeroValue::StartShortMonth,
+                 [](CalculatorState& s) { return StateValue::Text("cbMonth", s.amort.cbMonth); }},
+                {"edtYear", FieldRange{1, 9999, FieldUnit::Year}, 186, ZeroValue::StartYear,
+                 Of<&AmortSheet::edtYear>},
+                {"edtFromPmt", PaymentNo, 0, ZeroValue::Kept, Of<&AmortSheet::edtFromPmt>},
+                {"edtToPmt", PaymentNo, 0, ZeroValue::Kept, Of<&AmortSheet::edtToPmt>},
+                {"edtExtraAmount", Money13, 0, ZeroValue::Kept, Of<&AmortSheet::edtExtraAmount>},
+            },
+    };
+    return module;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "calculators/CalculatorModule.h"
+
+const CalculatorModule& LsModule();
