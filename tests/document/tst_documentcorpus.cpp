@@ -8,7 +8,9 @@
 #include "document/DocumentText.h"
 
 // Replays the fuzzer's committed seeds (and any findings added beside them) as an ordinary test:
-// each text reads and writes back stably, or is refused without changing anything.
+// each text reads and writes back stably, or is refused without changing anything. Where
+// corpus-outcomes/ holds what the program made of a seed (the text it writes back, or the line and
+// reason of its refusal), the outcome must stay exactly that.
 class TestDocumentCorpus : public QObject {
     Q_OBJECT
 private slots:
@@ -20,6 +22,25 @@ namespace {
 
 QString CorpusFolder() {
     return QFileInfo(QString(__FILE__)).absoluteDir().filePath("../../fuzz/corpus/readdocument");
+}
+
+QString OutcomeFile(const QString& seed) {
+    return QFileInfo(QString(__FILE__))
+        .absoluteDir()
+        .filePath("corpus-outcomes/" + QFileInfo(seed).fileName() + ".out");
+}
+
+std::string Refusal(const DocumentError& e) {
+    return "refused at line " + std::to_string(e.line()) + ": " + e.what() + "\n";
+}
+
+// Compares with the recorded outcome, when there is one.
+void CompareOutcome(const QString& seed, const std::string& outcome) {
+    QFile f(OutcomeFile(seed));
+    if (!f.exists())
+        return;
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QByteArray::fromStdString(outcome), f.readAll());
 }
 
 }  // namespace
@@ -34,6 +55,8 @@ void TestDocumentCorpus::replay_data() {
     };
     const QStringList files = QDir(CorpusFolder()).entryList(QDir::Files, QDir::Name);
     QVERIFY2(files.size() >= known.size(), qPrintable(CorpusFolder()));
+    for (const QString& name : known.keys())
+        QVERIFY2(QFile::exists(OutcomeFile(name)), qPrintable(name));
     for (const QString& name : files)
         QTest::newRow(qPrintable(name)) << QDir(CorpusFolder()).filePath(name) << known.value(name, -1);
 }
@@ -55,10 +78,16 @@ void TestDocumentCorpus::replay() {
         if (failingLine > 0)
             QCOMPARE(e.line(), failingLine);
         QCOMPARE(DocumentText(state), before);
+        CompareOutcome(file, Refusal(e));
         return;
     }
     QVERIFY2(failingLine <= 0, "the text was read");
     const std::string written = WriteDocument(state);
+    CompareOutcome(file, written);
+    // What the program wrote itself it writes again, byte for byte.
+    static const QStringList ownTexts = {"samples.qlm", "zero-no-schedule.qlm"};
+    if (ownTexts.contains(QFileInfo(file).fileName()))
+        QCOMPARE(QByteArray::fromStdString(written), QByteArray::fromStdString(text));
     CalculatorState again;
     ReadDocument(again, written);
     QCOMPARE(WriteDocument(again), written);
