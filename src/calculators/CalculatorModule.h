@@ -6,6 +6,7 @@
 
 #include "calculators/CalculatorId.h"
 #include "calculators/FieldSpec.h"
+#include "calculators/NamedValue.h"
 #include "calculators/ValueSet.h"
 
 struct CalculatorState;
@@ -48,6 +49,8 @@ struct CalculatorModule {
     void (*afterReading)(CalculatorState&, bool showing) = nullptr;
 
     std::vector<FieldSpec> fields;
+    // Its values beyond the fixed layout, which documents keep as named lines.
+    std::vector<NamedValue> (*namedValues)(CalculatorState&) = nullptr;
 };
 
 // One module per CalcId, in its order.

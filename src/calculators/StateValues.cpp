@@ -62,3 +62,12 @@ std::vector<StateValue> StateValues(CalculatorState& state) {
                                " of the document's fixed layout");
     return lines;
 }
+
+std::vector<NamedValue> NamedValues(CalculatorState& s) {
+    std::vector<NamedValue> values;
+    for (const CalculatorModule& module : Modules())
+        if (module.namedValues)
+            for (NamedValue& v : module.namedValues(s))
+                values.push_back(std::move(v));
+    return values;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculators/CalculatorId.h"
+#include "calculators/NamedValue.h"
 #include "core/MaskedValue.h"
 
 struct CalculatorState;
@@ -41,3 +42,7 @@ inline constexpr int FixedLineCount = 188;
 // The values of the fixed layout in `state`, line 1 first: every module's fields that have a
 // line, in the order of their lines.
 std::vector<StateValue> StateValues(CalculatorState& state);
+
+// The values kept beyond that fixed layout, by name: each module's own, in the order of the
+// modules. A name is never used twice.
+std::vector<NamedValue> NamedValues(CalculatorState& state);

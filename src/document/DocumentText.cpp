@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 
 #include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/FieldRanges.h"
+#include "calculators/NamedValue.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "calculators/ecc/EccCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "core/ConversionError.h"
 #include "core/MaskedValue.h"
@@ -144,6 +145,56 @@ std::string ValueText(const DocumentLine& line) {
     return {};
 }
 
+// A named line starts with its name and "=". No schedule row can: its first word, the payment
+// number, holds no "=", and a row without a blank is refused for its empty amounts.
+bool IsNamedLine(std::string_view line) {
+    const size_t equals = line.find('=');
+    return equals != std::string_view::npos && line.substr(0, equals).find(' ') == std::string_view::npos;
+}
+
+std::string NamedLinesText(const CalculatorState& state) {
+    std::string text;
+    for (const NamedValue& v : NamedValues(const_cast<CalculatorState&>(state))) {
+        const std::string value = v.text();
+        if (value != v.meaning)
+            text += v.name + ("=" + value) + std::string(LineEnd);
+    }
+    return text;
+}
+
+// The named lines from `first` (0-based) on. Every named value starts from what a document
+// without its line means, so a document of an older program reads as it always did.
+void ReadNamedLines(CalculatorState& state, const std::vector<std::string_view>& lines, size_t first) {
+    std::vector<NamedValue> values = NamedValues(state);
+    for (NamedValue& v : values)
+        v.read(v.meaning);
+    std::map<std::string_view, int> given;
+    for (size_t k = first; k < lines.size(); ++k) {
+        const int number = static_cast<int>(k) + 1;
+        const std::string_view line = lines[k];
+        if (AllBlank(line))
+            continue;
+        if (!IsNamedLine(line))
+            Fail(number, line, "follows the named values but is not one (name=value)");
+        const size_t equals = line.find('=');
+        const std::string_view name = line.substr(0, equals);
+        auto v = std::find_if(values.begin(), values.end(),
+                              [name](const NamedValue& known) { return known.name == name; });
+        if (v == values.end())
+            Fail(number, line,
+                 "names no value this program knows; the document may come from a newer version");
+        if (auto earlier = given.find(name); earlier != given.end())
+            Fail(number, line,
+                 "gives " + std::string(name) + " again after line " + std::to_string(earlier->second));
+        try {
+            v->read(TrimRight(line.substr(equals + 1)));
+        } catch (const ConversionError& e) {
+            Fail(number, line, "is refused: " + std::string(name) + " " + e.what());
+        }
+        given.emplace(name, number);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string_view> SplitDocumentLines(std::string_view text) {
@@ -189,7 +240,7 @@ std::string DocumentText(const CalculatorState& state) {
         text += ValueText(line);
         text += LineEnd;
     }
-    return text + WriteScheduleText(state.amort);
+    return text + WriteScheduleText(state.amort) + NamedLinesText(state);
 }
 
 std::string WriteDocument(CalculatorState& state) {
@@ -273,9 +324,17 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
         }
     }
 
+    // The schedule rows run up to the first named line.
+    size_t named = std::max(lines.size(), size_t(DocumentValueLineCount));
+    for (size_t k = DocumentValueLineCount; k < lines.size(); ++k) {
+        if (IsNamedLine(lines[k])) {
+            named = k;
+            break;
+        }
+    }
     std::vector<std::string_view> scheduleLines;
-    if (lines.size() > DocumentValueLineCount)
-        scheduleLines.assign(lines.begin() + DocumentValueLineCount, lines.end());
+    if (named > DocumentValueLineCount)
+        scheduleLines.assign(lines.begin() + DocumentValueLineCount, lines.begin() + std::ptrdiff_t(named));
     std::vector<int> rowLines;
     AmortSheet& amort = next.amort;
     amort.grdAmortization = ReadScheduleRows(scheduleLines, DocumentValueLineCount + 1, &rowLines);
@@ -316,7 +375,7 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
                             rowLines.front());
     }
     CreatePrepaymentList(amort);
-    LockAll(next.ecc);
+    ReadNamedLines(next, lines, named);
 
     // A new selection of the loan spread calculation acts as the user's click. When its table
     // cannot be filled it keeps its clean layout, and the page's next fill reports the error.

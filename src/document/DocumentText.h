@@ -10,7 +10,8 @@ struct AmortSheet;
 struct CalculatorState;
 
 // The calculator document: the value lines of DocumentLines(), then one line per row of the
-// amortization schedule; every line ends with CR LF. Pure text: no files, no widgets.
+// amortization schedule, then a named line `name=value` for each of NamedValues() that differs
+// from what its absence means; every line ends with CR LF. Pure text: no files, no widgets.
 
 // The document text of the state. Like the original save, it first rebuilds the prepayment list
 // from the schedule.
@@ -23,8 +24,10 @@ std::string WriteScheduleText(const AmortSheet& sheet);
 
 // Puts a document text into the state, all or nothing: every value line is converted and checked
 // and the schedule is rebuilt on a copy first, so a text that fails changes nothing and throws
-// DocumentError naming the line. On success the annual view and the prepayment list follow the
-// new schedule, the closing-cost values are all locked and a new loan spread selection has
+// DocumentError naming the line; so does a named line of a name it does not know (a newer
+// program's) or with a value its form does not take. On success the annual view and the
+// prepayment list follow the new schedule, every named value is its line's or, without one, what
+// its absence means (the closing-cost values locked, say), and a new loan spread selection has
 // switched the calculator as a click does.
 void ReadDocument(CalculatorState& state, std::string_view text);
 // The steps after a document was read that compute values no document holds (the qualifier's

@@ -52,6 +52,7 @@ void TestDocumentCorpus::replay_data() {
         {"samples.qlm", 0},          {"lf-only.qlm", 0},
         {"zero-no-schedule.qlm", 0}, {"blank-placeholder-row.qlm", 0},
         {"bad-line-20.qlm", 20},     {"older-186-lines.qlm", 187},
+        {"named-lines.qlm", 0},      {"named-line-from-a-newer-program.qlm", 193},
     };
     const QStringList files = QDir(CorpusFolder()).entryList(QDir::Files, QDir::Name);
     QVERIFY2(files.size() >= known.size(), qPrintable(CorpusFolder()));
@@ -85,7 +86,7 @@ void TestDocumentCorpus::replay() {
     const std::string written = WriteDocument(state);
     CompareOutcome(file, written);
     // What the program wrote itself it writes again, byte for byte.
-    static const QStringList ownTexts = {"samples.qlm", "zero-no-schedule.qlm"};
+    static const QStringList ownTexts = {"samples.qlm", "zero-no-schedule.qlm", "named-lines.qlm"};
     if (ownTexts.contains(QFileInfo(file).fileName()))
         QCOMPARE(QByteArray::fromStdString(written), QByteArray::fromStdString(text));
     CalculatorState again;

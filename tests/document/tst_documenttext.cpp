@@ -6,6 +6,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/PreferredValues.h"
 #include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "core/MaskedValue.h"
 #include "core/MessageSink.h"
@@ -42,6 +43,10 @@ private slots:
     void scheduleRowLimit();
     void extremeValuesReadBack_data();
     void extremeValuesReadBack();
+    void namedLinesRoundTrip();
+    void namedLinesMissingReadAsTheirMeaning();
+    void badNamedLinesApplyNothing_data();
+    void badNamedLinesApplyNothing();
 };
 
 namespace {
@@ -83,6 +88,19 @@ std::string Join(const std::vector<std::string>& lines, const std::string& end =
     for (const std::string& line : lines)
         text += line + end;
     return text;
+}
+
+// Reading `text` into `state` is refused at that line for that reason, and changes nothing.
+void ExpectRefused(CalculatorState& state, const std::string& text, int failingLine, const QString& reason) {
+    const std::string before = DocumentText(state);
+    try {
+        ReadDocument(state, text);
+        QFAIL("the text was read");
+    } catch (const DocumentError& e) {
+        QCOMPARE(QString(e.what()), reason);
+        QCOMPARE(e.line(), failingLine);
+    }
+    QCOMPARE(DocumentText(state), before);
 }
 
 QStringList Cells(const std::vector<std::string>& row) {
@@ -710,15 +728,7 @@ void TestDocumentText::badTextAppliesNothing() {
     LoadRcValues(state.rc, false, state.date);
     state.prefs.DefaultValueSet = 7;
     state.amort.grdAmortization = {{"9", "Sep 2009"}};
-    const std::string before = DocumentText(state);
-    try {
-        ReadDocument(state, Join(lines));
-        QFAIL("the text was read");
-    } catch (const DocumentError& e) {
-        QCOMPARE(QString(e.what()), reason);
-        QCOMPARE(e.line(), failingLine);
-    }
-    QCOMPARE(DocumentText(state), before);
+    ExpectRefused(state, Join(lines), failingLine, reason);
 }
 
 void TestDocumentText::scheduleRowLimit() {
@@ -794,6 +804,125 @@ void TestDocumentText::extremeValuesReadBack() {
     RecalculateAfterReading(read, CalcId::Amort);
     QCOMPARE(DocumentText(read), text);
     QCOMPARE(read.amort.grdAnnualAmortization, written.amort.grdAnnualAmortization);
+}
+
+namespace {
+
+// The sample state with every named value away from what its absence means.
+CalculatorState NamedState() {
+    CalculatorState s = SampleState();
+    UnlockPurchasePrice(s.ecc);
+    UnlockDownPayment(s.ecc);
+    SelectPrepaymentMode(s.amort, AmortSheet::PrepaymentMode::Yearly);
+    s.amort.cbExtraMonth = "Mar";
+    return s;
+}
+
+const std::vector<std::string> NamedLines = {"PrepaymentMode=3", "cbExtraMonth=Mar",
+                                             "PurchasePriceLocked=0", "DownPaymentLocked=0"};
+
+}  // namespace
+
+void TestDocumentText::namedLinesRoundTrip() {
+    CalculatorState written = NamedState();
+    const std::string text = WriteDocument(written);
+    std::vector<std::string> lines = LinesOf(text);
+    // After the fixed lines and the schedule rows, one line for each value away from its meaning.
+    QCOMPARE(lines.size(), size_t(188) + SampleSchedule.size() + NamedLines.size());
+    QCOMPARE(std::vector<std::string>(lines.end() - std::ptrdiff_t(NamedLines.size()), lines.end()),
+             NamedLines);
+    CalculatorState plain = SampleState();
+    QCOMPARE(LinesOf(WriteDocument(plain)),
+             std::vector<std::string>(lines.begin(), lines.end() - std::ptrdiff_t(NamedLines.size())));
+
+    CalculatorState read;
+    ReadDocument(read, text);
+    QVERIFY(!read.ecc.PurchasePriceLocked && !read.ecc.DownPaymentLocked && read.ecc.LoanAmountLocked);
+    QCOMPARE(read.amort.prepaymentMode, AmortSheet::PrepaymentMode::Yearly);
+    QCOMPARE(read.amort.cbExtraMonth, std::string("Mar"));
+    QCOMPARE(read.amort.grdAmortization, SampleSchedule);
+    QCOMPARE(DocumentText(read), text);
+
+    // The other modes, and the loan amount typed instead of the price; blank lines and blanks
+    // after a value are no matter, nor is the order of the names.
+    lines.resize(188 + SampleSchedule.size());
+    for (const char* line : {"", "LoanAmountLocked=0 ", "PrepaymentMode=0", "", "PurchasePriceLocked=1"})
+        lines.push_back(line);
+    ReadDocument(read, Join(lines));
+    QVERIFY(read.ecc.PurchasePriceLocked && read.ecc.DownPaymentLocked && !read.ecc.LoanAmountLocked);
+    QCOMPARE(read.amort.prepaymentMode, AmortSheet::PrepaymentMode::Single);
+    QCOMPARE(read.amort.lblFromPmt, std::string("Payment #"));  // as choosing the mode does
+    QCOMPARE(read.amort.cbExtraMonth, std::string("Dec"));
+    QCOMPARE(LinesOf(DocumentText(read)).back(), std::string("LoanAmountLocked=0"));
+}
+
+void TestDocumentText::namedLinesMissingReadAsTheirMeaning() {
+    // A document with no named line, read over a state whose named values are all away from it,
+    // means what such a document always meant: every padlock locked, prepayments over a range.
+    CalculatorState sample = SampleState();
+    sample.amort.grdAmortization.clear();
+    const std::string text = WriteDocument(sample);
+    CalculatorState read = NamedState();
+    ReadDocument(read, text);
+    QVERIFY(AllLocked(read.ecc));
+    QCOMPARE(read.amort.prepaymentMode, AmortSheet::PrepaymentMode::Range);
+    QCOMPARE(read.amort.cbExtraMonth, std::string("Dec"));
+    QCOMPARE(DocumentText(read), text);
+}
+
+void TestDocumentText::badNamedLinesApplyNothing_data() {
+    QTest::addColumn<QStringList>("named");  // the lines after the schedule
+    QTest::addColumn<int>("failingLine");
+    QTest::addColumn<QString>("reason");
+    // The sample schedule has three rows: the named lines start at line 192.
+    QTest::newRow("a name from a newer program")
+        << QStringList{"PrepaymentMode=3", "edtEccCLoanEstimate=12"} << 193
+        << "line 193 (\"edtEccCLoanEstimate=12\") names no value this program knows; the document may come "
+           "from a newer version";
+    QTest::newRow("a boolean that is neither 0 nor 1")
+        << QStringList{"PurchasePriceLocked=2"} << 192
+        << "line 192 (\"PurchasePriceLocked=2\") is refused: PurchasePriceLocked must be 0 or 1";
+    QTest::newRow("a boolean without a value")
+        << QStringList{"DownPaymentLocked="} << 192
+        << "line 192 (\"DownPaymentLocked=\") is refused: DownPaymentLocked must be 0 or 1";
+    QTest::newRow("a mode past the last")
+        << QStringList{"PrepaymentMode=4"} << 192
+        << "line 192 (\"PrepaymentMode=4\") is refused: PrepaymentMode must be a whole number from 0 to 3";
+    QTest::newRow("a mode that is no number") << QStringList{"PrepaymentMode=yearly"} << 192
+                                              << "line 192 (\"PrepaymentMode=yearly\") is refused: "
+                                                 "PrepaymentMode must be a whole number from 0 to 3";
+    QTest::newRow("a month that is no month")
+        << QStringList{"cbExtraMonth=December"} << 192
+        << "line 192 (\"cbExtraMonth=December\") is refused: cbExtraMonth must be one of Jan, Feb, Mar, Apr, "
+           "May, Jun, Jul, Aug, Sep, Oct, Nov, Dec";
+    QTest::newRow("a name given twice")
+        << QStringList{"PrepaymentMode=3", "PrepaymentMode=0"} << 193
+        << "line 193 (\"PrepaymentMode=0\") gives PrepaymentMode again after line 192";
+    QTest::newRow("a schedule row after the named lines")
+        << QStringList{"PrepaymentMode=3", "4 Apr 2000 $1.00 $1.00 $1.00 $1.00 $0.00 $1.00"} << 193
+        << "line 193 (\"4 Apr 2000 $1.00 $1.00 $1.00 $1.00 $0.00...\") follows the named values but is not "
+           "one (name=value)";
+    QTest::newRow("no name") << QStringList{"=1"} << 192
+                             << "line 192 (\"=1\") names no value this program knows; the document may come "
+                                "from a newer version";
+    QTest::newRow("the price and the loan amount both typed")
+        << QStringList{"LoanAmountLocked=0", "PurchasePriceLocked=0"} << 193
+        << "line 193 (\"PurchasePriceLocked=0\") is refused: PurchasePriceLocked cannot be 0 with "
+           "LoanAmountLocked=0: the price and the loan amount are never both typed";
+}
+
+void TestDocumentText::badNamedLinesApplyNothing() {
+    QFETCH(QStringList, named);
+    QFETCH(int, failingLine);
+    QFETCH(QString, reason);
+    CalculatorState sample = SampleState();
+    std::vector<std::string> lines = LinesOf(WriteDocument(sample));
+    for (const QString& line : named)
+        lines.push_back(line.toStdString());
+
+    CalculatorState state = NamedState();
+    LoadRcValues(state.rc, false, state.date);
+    ExpectRefused(state, Join(lines), failingLine, reason);
 }
 
 QTEST_APPLESS_MAIN(TestDocumentText)

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,7 @@ private slots:
     void newStartsOver();
     void documentOpenAtExitIsNotListed();
     void commandLineOpensTheDocument();
+    void padlocksAndPrepaymentModeSurviveSaveAndOpen();
 
 private:
     QString path(const QString& name) const { return QDir(dir->path()).filePath(name); }
@@ -532,6 +534,53 @@ void TestDocumentCommands::commandLineOpensTheDocument() {
     window->openCommandLineDocument(path("missing.qlm"));
     QCOMPARE(boxes.texts, QStringList{"Cannot open missing.qlm: the file does not exist."});
     QCOMPARE(caption(), Base + " - from desktop.qlm");
+}
+
+void TestDocumentCommands::padlocksAndPrepaymentModeSurviveSaveAndOpen() {
+    auto click = [this](const char* name) {
+        auto* b = window->findChild<QAbstractButton*>(name);
+        QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    makeDocument(path("a.qlm"), 1);
+    QVERIFY(window->documents().openDocument(path("a.qlm")));
+    window->gotoChosenCalculator(CalcId::ECC);
+    click("btnUnlockPurchasePrice");
+    TypeAndLeave(*window, "edtEccCPurchasePrice", "350000");
+    window->gotoChosenCalculator(CalcId::Amort);
+    TypeAndLeave(*window, "edtMortAmt", "100000");
+    TypeAndLeave(*window, "edtIRate", "8.75");
+    TypeAndLeave(*window, "edtNumPmts", "360");
+    click("btnCalculate");
+    click("btnAddExtra");
+    click("rbYearlyPmts");
+    auto* month = window->findChild<QComboBox*>("cbExtraMonth");
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Home);
+    QTest::keyClick(month, Qt::Key_Down);
+    QTest::keyClick(month, Qt::Key_Down);
+    QCOMPARE(month->currentText(), "Mar");
+    action("mnuFileSave")->trigger();
+    const QList<QByteArray> lines = FileBytes(path("a.qlm")).trimmed().split('\n');
+    QCOMPARE(lines.mid(lines.size() - 3),
+             (QList<QByteArray>{"PrepaymentMode=3\r", "cbExtraMonth=Mar\r", "PurchasePriceLocked=0"}));
+
+    {
+        MessageBoxCatcher answer(QMessageBox::Discard);
+        action("mnuFileNew")->trigger();
+    }
+    window->gotoChosenCalculator(CalcId::ECC);
+    QVERIFY(window->findChild<QWidget*>("btnUnlockPurchasePrice")->isVisible());
+    QVERIFY(window->documents().openDocument(path("a.qlm")));
+    QVERIFY(window->findChild<QWidget*>("btnLockPurchasePrice")->isVisible());
+    QVERIFY(!window->findChild<QLineEdit*>("edtEccCPurchasePrice")->isReadOnly());
+    QCOMPARE(FieldText(*window, "edtEccCPurchasePrice"), "$350,000.00");
+    window->gotoChosenCalculator(CalcId::Amort);
+    click("btnAddExtra");
+    QVERIFY(window->findChild<QAbstractButton*>("rbYearlyPmts")->isChecked());
+    QVERIFY(month->isEnabled());
+    QCOMPARE(month->currentText(), "Mar");
 }
 
 QTEST_MAIN(TestDocumentCommands)

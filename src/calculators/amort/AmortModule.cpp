@@ -71,6 +71,7 @@ const CalculatorModule& AmortModule() {
                 {"edtToPmt", PaymentNo, 0, ZeroValue::Kept, Of<&AmortSheet::edtToPmt>},
                 {"edtExtraAmount", Money13, 0, ZeroValue::Kept, Of<&AmortSheet::edtExtraAmount>},
             },
+        .namedValues = [](CalculatorState& s) { return AmortNamedValues(s.amort); },
     };
     return module;
 }

@@ -1,5 +1,8 @@
 #include "calculators/amort/AmortSheet.h"
 
+#include "calculators/amort/AmortCalculations.h"
+#include "core/NumberText.h"
+
 void LoadAmortValues(AmortSheet& s, bool samples, const StartDate& date) {
     auto v = [samples](double sample) { return samples ? sample : 0.0; };
     s.edtMortAmt = v(100000);
@@ -8,4 +11,15 @@ void LoadAmortValues(AmortSheet& s, bool samples, const StartDate& date) {
     s.edtAmortPayment = v(786.7);
     s.cbMonth = date.shortMonth;
     s.edtYear = date.year;
+}
+
+std::vector<NamedValue> AmortNamedValues(AmortSheet& s) {
+    using Mode = AmortSheet::PrepaymentMode;
+    return {
+        IndexValue(
+            "PrepaymentMode", 4, static_cast<int>(Mode::Range),
+            [&s] { return static_cast<int>(s.prepaymentMode); },
+            [&s](int index) { SelectPrepaymentMode(s, static_cast<Mode>(index)); }),
+        ChoiceValue("cbExtraMonth", ShortMonthNames, "Dec", s.cbExtraMonth),
+    };
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/NamedValue.h"
 #include "calculators/StartDate.h"
 #include "core/MaskedValue.h"
 #include "core/MortLib.h"
@@ -48,3 +49,6 @@ struct AmortSheet {
 
 // Writes the zero or the sample values of the amortization loan and the date's month and year.
 void LoadAmortValues(AmortSheet& sheet, bool samples, const StartDate& date);
+// What documents keep of the sheet as named lines: the prepayment mode and the month of the
+// yearly extra payment.
+std::vector<NamedValue> AmortNamedValues(AmortSheet& sheet);

@@ -106,6 +106,7 @@ const CalculatorModule& EccModule() {
                 {"edtClosingPMI", Calculated, 0, ZeroValue::Kept, Of<&EccSheet::edtClosingPMI>},
                 {"edtSellerPaid", Money11, 0, ZeroValue::Kept, Of<&EccSheet::edtSellerPaid>},
             },
+        .namedValues = [](CalculatorState& s) { return EccNamedValues(s.ecc); },
     };
     return module;
 }

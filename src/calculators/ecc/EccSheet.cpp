@@ -1,5 +1,7 @@
 #include "calculators/ecc/EccSheet.h"
 
+#include "core/ConversionError.h"
+
 void LoadEccValues(EccSheet& s, bool samples, const StartDate&) {
     auto v = [samples](double sample) { return samples ? sample : 0.0; };
     s.edtECCIncome = v(4000);
@@ -49,4 +51,29 @@ void LoadEccValues(EccSheet& s, bool samples, const StartDate&) {
     s.edtHOIPMonths = v(12);
     s.edtHOIIMonths = v(2);
     s.edtPTIMonths = v(3);
+}
+
+namespace {
+
+// The price and the loan amount are never both typed, so a document cannot unlock both.
+NamedValue TypedAlone(NamedValue lock, const bool& otherLocked, const char* other) {
+    lock.read = [read = lock.read, &otherLocked, other](std::string_view text) {
+        if (text == "0" && !otherLocked)
+            throw ConversionError(std::string("cannot be 0 with ") + other +
+                                  "=0: the price and the loan amount are never both typed");
+        read(text);
+    };
+    return lock;
+}
+
+}  // namespace
+
+std::vector<NamedValue> EccNamedValues(EccSheet& s) {
+    return {
+        TypedAlone(BooleanValue("PurchasePriceLocked", s.PurchasePriceLocked, true), s.LoanAmountLocked,
+                   "LoanAmountLocked"),
+        BooleanValue("DownPaymentLocked", s.DownPaymentLocked, true),
+        TypedAlone(BooleanValue("LoanAmountLocked", s.LoanAmountLocked, true), s.PurchasePriceLocked,
+                   "PurchasePriceLocked"),
+    };
 }

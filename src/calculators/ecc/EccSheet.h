@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "calculators/NamedValue.h"
 #include "calculators/StartDate.h"
 #include "core/MaskedValue.h"
 
@@ -84,3 +86,5 @@ struct EccSheet {
 
 // Writes the zero or the sample values of the closing costs and their line items.
 void LoadEccValues(EccSheet& sheet, bool samples, const StartDate& date);
+// What documents keep of the sheet as named lines: the three padlocks, locked when absent.
+std::vector<NamedValue> EccNamedValues(EccSheet& sheet);
