@@ -14,16 +14,24 @@
 
 namespace {
 
-const std::string& FilePath() {
-    static const std::string path = [] {
+// One file for every input, removed when the process ends normally (a finding aborts and keeps
+// it beside its report).
+struct InputFile {
+    std::string path;
+    InputFile() {
         char name[] = "/tmp/quillmere-fuzz-prefs.XXXXXX";
         const int fd = mkstemp(name);
         if (fd < 0)
             std::abort();
         close(fd);
-        return std::string(name);
-    }();
-    return path;
+        path = name;
+    }
+    ~InputFile() { std::remove(path.c_str()); }
+};
+
+const std::string& FilePath() {
+    static const InputFile file;
+    return file.path;
 }
 
 void RequireInRange(const char* key, double value) {

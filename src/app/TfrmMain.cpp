@@ -124,6 +124,7 @@ void TfrmMain::createActions() {
     mnuFileOpen_ = action("mnuFileOpen", "&Open");
     mnuFileOpen_->setShortcut(QKeySequence("Ctrl+O"));
     mnuFileClose_ = action("mnuFileClose", "&Close");
+    mnuFileClose_->setShortcut(QKeySequence("Ctrl+W"));
     mnuFileSave_ = action("mnuFileSave", "&Save");
     mnuFileSave_->setShortcut(QKeySequence("Ctrl+S"));
     mnuFileSaveAs_ = action("mnuFileSaveAs", "Save &As...");

@@ -24,6 +24,7 @@
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
+#include "core/BuildInfo.h"
 #include "document/DocumentText.h"
 
 // The File commands through the window: Open, Close, Save, Save As, Reopen, the caption and the
@@ -70,7 +71,7 @@ private:
 
 namespace {
 
-const QString Base = "Quillmere, 2.0.03";
+const QString Base = BuildInfo::Caption;
 
 // Puts a name into the dialog's name field and presses its "Open" or "Save" button. The name is
 // set rather than typed: typing opens the completion list, which takes the next click.
@@ -217,7 +218,7 @@ void TestDocumentCommands::saveAsMovesTheDocument() {
 void TestDocumentCommands::closeForgetsTheDocument() {
     makeDocument(path("a.qlm"), 7);
     QVERIFY(window->documents().openDocument(path("a.qlm")));
-    action("mnuFileClose")->trigger();
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);  // the desktop's Close
     QCOMPARE(caption(), Base);
     QVERIFY(current().empty());
     QCOMPARE(reopenList(), QStringList{path("a.qlm")});

@@ -13,6 +13,7 @@
 #include "app/PopupCalculator.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorModule.h"
+#include "core/BuildInfo.h"
 #include "core/MathError.h"
 #include "widgets/EventGuard.h"
 #include "widgets/VerticalLabel.h"
@@ -51,7 +52,7 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::opensOnMainMenu() {
-    QCOMPARE(window->windowTitle(), QString("Quillmere, 2.0.03[*]"));
+    QCOMPARE(window->windowTitle(), QString(BuildInfo::Caption) + "[*]");
     QCOMPARE(window->currentCalculator(), CalcId::Menu);
     QCOMPARE(window->findChild<VerticalLabel*>("lblCalculatorName")->text(), QString("Main Menu"));
     for (const char* name : {"mnuCalculatorsMain", "mnuPopMain", "mnuPopCalcsMain"})

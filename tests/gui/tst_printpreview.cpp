@@ -10,6 +10,7 @@
 
 #include "app/TfrmMain.h"
 #include "calculators/Resets.h"
+#include "core/BuildInfo.h"
 #include "printing/ReportPrinting.h"
 #include "printing/TfrmPreview.h"
 #include "reports/ReportLayouts.h"
@@ -54,7 +55,7 @@ void TestPrintPreview::cleanup() {
 void TestPrintPreview::onePageReport() {
     preview->prepare(MortgageQualifierReport(window->state().mq), CurrentPageFrame(), nullptr);
     preview->show();
-    QCOMPARE(preview->windowTitle(), "Print Preview - Quillmere, 2.0.03");
+    QCOMPARE(preview->windowTitle(), QString("Print Preview - ") + BuildInfo::Caption);
     QCOMPARE(label(), "Page 1 of 1");
     QVERIFY(!button("bbPrev")->isEnabled());
     QVERIFY(!button("bbNext")->isEnabled());

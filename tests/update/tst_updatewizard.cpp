@@ -16,6 +16,7 @@
 
 #include "LoopbackServer.h"
 #include "app/TfrmMain.h"
+#include "core/BuildInfo.h"
 #include "update/PlainMessage.h"
 #include "update/TWebFileInfo.h"
 #include "update/TfrmUpdate.h"
@@ -43,6 +44,20 @@ QByteArray Meta(const QByteArray& tag, const QByteArray& value) {
 }
 
 const QByteArray Payload = QByteArray("QUILLMERE UPDATE ").repeated(100);
+
+// The versions the pages offer, relative to the program's own, so that a new version passes:
+// the last part moved by `step`, with its width kept ("2.0.03" and 7 give "2.0.10").
+QByteArray Moved(int step) {
+    QList<QByteArray> parts = QByteArray(BuildInfo::Version).split('.');
+    const QByteArray last = parts.takeLast();
+    const QByteArray moved = QByteArray::number(last.toInt() + step).rightJustified(last.size(), '0');
+    parts.append(moved);
+    return parts.join('.');
+}
+const QByteArray Current = BuildInfo::Version;
+const QByteArray Newer = Moved(7);
+const QByteArray Older = Moved(-1);
+const QByteArray Newest = Moved(11);
 
 // Answers whatever modal window the code under test opens, and records what it showed.
 class ModalDriver : public QObject {
@@ -126,12 +141,12 @@ void TestUpdateWizard::initTestCase() {
     qunsetenv("HTTP_PROXY");
     qputenv("no_proxy", "127.0.0.1,localhost");
     LoopbackServer& s = server_;
-    s.page("/newer", Page("2.0.10"));
-    s.page("/once", Page("2.0.10"));
-    s.page("/same", Page("2.0.03"));
-    s.page("/older", Page("2.0.02"));
-    s.page("/lower", "<html>\r\n<meta http-equiv=\"version\" content=\"2.1\">\r\n</html>\r\n");
-    s.page("/capital-tag", "<html>\r\n" + Meta("Version", "2.1") + "</html>\r\n");
+    s.page("/newer", Page(Newer));
+    s.page("/once", Page(Newer));
+    s.page("/same", Page(Current));
+    s.page("/older", Page(Older));
+    s.page("/lower", "<html>\r\n<meta http-equiv=\"version\" content=\"" + Newest + "\">\r\n</html>\r\n");
+    s.page("/capital-tag", "<html>\r\n" + Meta("Version", Newest) + "</html>\r\n");
     s.route("/missing", {LoopbackServer::Behaviour::Respond, "404 Not Found", {}, "gone"});
     s.route("/broken", {LoopbackServer::Behaviour::Respond, "500 Internal Server Error", {}, "oops"});
     s.redirect("/hop1", "302 Found", "/hop2");
@@ -144,19 +159,19 @@ void TestUpdateWizard::initTestCase() {
     s.page("/meta-loop", Page("1.0", Meta("redirect", "/meta-loop")));
     s.route("/silent", {LoopbackServer::Behaviour::Silent, {}, {}, {}});
     s.route("/drip", {LoopbackServer::Behaviour::Drip, {}, {}, {}});
-    s.page("/big", Page("2.1", QByteArray(70 * 1024, ' ')));
+    s.page("/big", Page(Newest, QByteArray(70 * 1024, ' ')));
 
     for (const char* name : {"ok", "truncated", "drip", "missing", "big"})
         s.page(QByteArray("/offer-") + name,
-               Page("2.1", Meta("url", QByteArray("/dl-") + name + "/quillmere-2.1.deb")));
-    s.page("/offer-file", Page("2.1", Meta("url", "file:///etc/passwd")));
+               Page(Newest, Meta("url", QByteArray("/dl-") + name + "/quillmere-2.1.deb")));
+    s.page("/offer-file", Page(Newest, Meta("url", "file:///etc/passwd")));
     s.page("/dl-ok/quillmere-2.1.deb", Payload);
     s.route("/dl-truncated/quillmere-2.1.deb", {LoopbackServer::Behaviour::Truncate, {}, {}, Payload});
     s.route("/dl-drip/quillmere-2.1.deb", {LoopbackServer::Behaviour::Drip, {}, {}, {}});
     s.page("/dl-big/quillmere-2.1.deb", QByteArray(8192, 'x'));
 
     s.page("/readme-page",
-           Page("2.1", Meta("readme", "readme.txt") + Meta("url", "/dl-ok/quillmere-2.1.deb")));
+           Page(Newest, Meta("readme", "readme.txt") + Meta("url", "/dl-ok/quillmere-2.1.deb")));
     s.page("/readme.txt", "<b>Bold</b> & <a href=\"http://x\">more</a>");
 }
 
@@ -168,9 +183,9 @@ void TestUpdateWizard::checkUpdate_data() {
     QTest::addColumn<bool>("retrieve");
     const QString unknown = "Status Unknown", failed = "Update Status:  Unknown", info = "Update Information",
                   none = "No Updated Version Available";
-    QTest::newRow("newer") << "/newer" << QStringList() << "2.0.10" << info << true;
-    QTest::newRow("same") << "/same" << QStringList() << "2.0.03" << none << false;
-    QTest::newRow("older") << "/older" << QStringList() << "2.0.02" << none << false;
+    QTest::newRow("newer") << "/newer" << QStringList() << QString(Newer) << info << true;
+    QTest::newRow("same") << "/same" << QStringList() << QString(Current) << none << false;
+    QTest::newRow("older") << "/older" << QStringList() << QString(Older) << none << false;
     QTest::newRow("page in lower case") << "/lower" << QStringList() << "" << none << false;
     QTest::newRow("tag Version") << "/capital-tag" << QStringList() << "" << none << false;
     QTest::newRow("404") << "/missing"
@@ -180,7 +195,7 @@ void TestUpdateWizard::checkUpdate_data() {
                          << QStringList{"Quillmere|500",
                                         "Quillmere|Get Info failed due to:\nInternal Server Error"}
                          << unknown << failed << false;
-    QTest::newRow("HTTP redirect chain") << "/hop1" << QStringList() << "2.0.10" << info << true;
+    QTest::newRow("HTTP redirect chain") << "/hop1" << QStringList() << QString(Newer) << info << true;
     const QString tooMany =
         "Exception|Error retrieving update information.\nException: The server redirected "
         "more than 5 times in a row.";
@@ -192,7 +207,7 @@ void TestUpdateWizard::checkUpdate_data() {
         << QStringList{"\"file:///etc/passwd\" is not an http or https address.", "Get Info failed"}
         << unknown << failed << false;
     QTest::newRow("page redirect chain, then HTTP redirect")
-        << "/meta1" << QStringList() << "2.0.10" << info << true;
+        << "/meta1" << QStringList() << QString(Newer) << info << true;
     QTest::newRow("page redirect loop")
         << "/meta-loop"
         << QStringList{"The version page redirected more than 5 times in a row.", "Get Info failed"}
@@ -252,9 +267,9 @@ void TestUpdateWizard::checksOnceAndKeepsWhatItFetched() {
     {
         TfrmUpdate wizard(web);
         wizard.show();
-        QTRY_COMPARE(Label(wizard, "lblVersion"), "2.0.10");
+        QTRY_COMPARE(Label(wizard, "lblVersion"), QString(Newer));
         QCOMPARE(Label(wizard, "lblDate"), "Nov 29, 2000");
-        QCOMPARE(Label(wizard, "lblCurrentVersion"), "2.0.03");
+        QCOMPARE(Label(wizard, "lblCurrentVersion"), QString(Current));
         QVERIFY(!Label(wizard, "lblCurrentCompileDate").contains('-'));
         // A box over the wizard and the wizard shown again do not check again.
         PlainMessage(&wizard, QMessageBox::Information, "Other", "a box");
@@ -265,7 +280,7 @@ void TestUpdateWizard::checksOnceAndKeepsWhatItFetched() {
     QCOMPARE(server_.hits("/once"), 1);
     TfrmUpdate again(web);
     again.show();
-    QTRY_COMPARE(Label(again, "lblVersion"), "2.0.10");
+    QTRY_COMPARE(Label(again, "lblVersion"), QString(Newer));
     QVERIFY(again.findChild<QPushButton*>("btnRetrieveUpdate")->isVisible());
     QCOMPARE(server_.hits("/once"), 1);
     QCOMPARE(driver.seen, QStringList{"Other|a box"});
@@ -354,13 +369,12 @@ void TestUpdateWizard::readMeIsPlainText() {
     driver.answers = {{"Update Available", QMessageBox::Yes}};
     wizard.CheckUpdate();
     wizard.findChild<QPushButton*>("btnRetrieveUpdate")->click();
-    QCOMPARE(driver.seen,
-             (QStringList{"Update Available|Current version is 2.0.03.\nVersion 2.1 is available.\n"
-                          "Would you like to view the ReadMe file?",
-                          "Read Me|<b>Bold</b> & <a href=\"http://x\">more</a>",
-                          "Update Available|Current version is 2.0.03.\nVersion 2.1 is available.\n"
-                          "Download the update?",
-                          "save|quillmere-2.1.deb"}));
+    QCOMPARE(driver.seen, (QStringList{"Update Available|Current version is " + Current + ".\nVersion " +
+                                           Newest + " is available.\nWould you like to view the ReadMe file?",
+                                       "Read Me|<b>Bold</b> & <a href=\"http://x\">more</a>",
+                                       "Update Available|Current version is " + Current + ".\nVersion " +
+                                           Newest + " is available.\nDownload the update?",
+                                       "save|quillmere-2.1.deb"}));
 }
 
 void TestUpdateWizard::mainWindowOpensTheWizard() {
@@ -382,7 +396,7 @@ void TestUpdateWizard::mainWindowOpensTheWizard() {
     QAction* item = window.findChild<QAction*>("mnuInternetCheckVersion");
     QVERIFY(item->isEnabled());
     item->trigger();
-    QCOMPARE(shown, "2.0.10");
+    QCOMPARE(shown, QString(Newer));
     QCOMPARE(driver.seen.size(), 2);
 }
 
