@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtGlobal>
+#include <vector>
 
 #ifndef QM_INSTALL_BINDIR
 #define QM_INSTALL_BINDIR ""
@@ -62,13 +63,33 @@ QString DesktopRegistration::ExecArgument(const QString& programPath) {
     return quoted;
 }
 
-QString DesktopRegistration::DesktopEntry(const QString& programPath) {
-    return QString::fromUtf8(Resource("quillmere.desktop.in"))
-        .replace("@QM_DESKTOP_EXEC@", ExecArgument(programPath));
+QString DesktopRegistration::DesktopEntry(const QString& programPath, bool opensDocuments) {
+    QString entry = QString::fromUtf8(Resource("quillmere.desktop.in"))
+                        .replace("@QM_DESKTOP_EXEC@", ExecArgument(programPath))
+                        .replace("@QM_DESKTOP_NAME@", BuildFolderName);
+    if (!opensDocuments)
+        entry.remove(QString("MimeType=%1;\n").arg(MimeType));
+    return entry;
+}
+
+bool DesktopRegistration::InstalledEntryIn(const QStringList& dataDirs) {
+    const QString entry = QString("applications/%1.desktop").arg(InstalledId);
+    for (const QString& dir : dataDirs) {
+        if (!dir.isEmpty() && QFileInfo(QDir(dir).filePath(entry)).isFile())
+            return true;
+    }
+    return false;
+}
+
+bool DesktopRegistration::IsInstalledProgram() {
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString installed = QString::fromUtf8(QM_INSTALL_BINDIR);
+    return !program.isEmpty() && !installed.isEmpty() &&
+           QFileInfo(program).canonicalPath() == QFileInfo(installed).canonicalFilePath();
 }
 
 DesktopRegistration::Result DesktopRegistration::Register(const QString& dataHome, const QString& programPath,
-                                                          bool runTools) {
+                                                          bool runTools, bool installedPresent) {
     Result result;
     if (dataHome.isEmpty() || ExecArgument(programPath).isEmpty()) {
         result.error = "no data folder or a program path that no desktop entry can hold";
@@ -79,15 +100,18 @@ DesktopRegistration::Result DesktopRegistration::Register(const QString& dataHom
         QString path;
         QByteArray bytes;
     };
-    const Target desktop{home.filePath("applications/quillmere.desktop"), DesktopEntry(programPath).toUtf8()};
+    const Target desktop{home.filePath(QString("applications/%1.desktop").arg(BuildFolderId)),
+                         DesktopEntry(programPath, !installedPresent).toUtf8()};
     const Target mime{home.filePath("mime/packages/quillmere.xml"), Resource("quillmere.xml")};
-    const Target targets[] = {
-        desktop,
-        mime,
-        {home.filePath("icons/hicolor/scalable/apps/quillmere.svg"), Resource("quillmere.svg")},
-        {home.filePath("icons/hicolor/scalable/mimetypes/application-x-quillmere.svg"),
-         Resource("application-x-quillmere.svg")},
-    };
+    std::vector<Target> targets{desktop};
+    // The installed program's package already gives the type, its icons and the opener.
+    if (!installedPresent) {
+        targets.push_back(mime);
+        targets.push_back(
+            {home.filePath("icons/hicolor/scalable/apps/quillmere.svg"), Resource("quillmere.svg")});
+        targets.push_back({home.filePath("icons/hicolor/scalable/mimetypes/application-x-quillmere.svg"),
+                           Resource("application-x-quillmere.svg")});
+    }
     for (const Target& t : targets) {
         if (WriteIfDifferent(t.path, t.bytes, result.error))
             result.written << t.path;
@@ -110,14 +134,17 @@ DesktopRegistration::Result DesktopRegistration::Register(const QString& dataHom
 }
 
 void RegisterAFile() {
+    if (DesktopRegistration::IsInstalledProgram())
+        return;
     const QString program = QCoreApplication::applicationFilePath();
-    const QString installed = QString::fromUtf8(QM_INSTALL_BINDIR);
-    if (program.isEmpty() || (!installed.isEmpty() &&
-                              QFileInfo(program).canonicalPath() == QFileInfo(installed).canonicalFilePath()))
+    if (program.isEmpty())
         return;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList systemDirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    systemDirs.removeAll(dataHome);
     const bool tools = qgetenv("QM_NO_DESKTOP_TOOLS") != "1";
-    DesktopRegistration::Result result = DesktopRegistration::Register(dataHome, program, tools);
+    DesktopRegistration::Result result = DesktopRegistration::Register(
+        dataHome, program, tools, DesktopRegistration::InstalledEntryIn(systemDirs));
     if (!result.error.isEmpty())
         qWarning("Quillmere: the document type is not registered: %s", qPrintable(result.error));
 }

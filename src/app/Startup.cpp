@@ -1,10 +1,11 @@
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/DesktopRegistration.h"
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
@@ -12,26 +13,38 @@
 #include "printing/PdfCommand.h"
 #include "widgets/SvgIcon.h"
 
-QString CommandLineDocument(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments[1].isEmpty())
-        return {};
-    if (arguments.size() > 2)
-        qWarning("Quillmere opens one document at a time; ignored: %s",
-                 qPrintable(arguments.mid(2).join(", ")));
-    return QFileInfo(arguments[1]).absoluteFilePath();
-}
-
 int RunQuillmere(int argc, char** argv) {
-    // The command-line PDF needs no window and never hands over to a running copy.
-    if (IsPdfCommand(argc, argv))
-        return RunPdfCommand(argc, argv);
+    // Help, the version, a refusal and the command-line PDF need no window and never hand over
+    // to a running copy.
+    const CommandLine command = CommandLine::Parse(ArgumentsOf(argc, argv));
+    switch (command.action) {
+        case CommandLine::Action::Help:
+            std::fputs(CommandLine::HelpText().toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::fputs(CommandLine::VersionText().toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Refused:
+            std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help' for more information.\n",
+                         command.error.toLocal8Bit().constData());
+            return CommandLine::UsageExit;
+        case CommandLine::Action::Pdf:
+            return RunPdfCommand(argc, argv, command.pdf);
+        case CommandLine::Action::Window:
+            break;
+    }
+    if (!command.ignored.isEmpty())
+        std::fprintf(stderr, "quillmere: one document opens at a time; ignored: %s\n",
+                     command.ignored.join(", ").toLocal8Bit().constData());
 
     QApplication app(argc, argv);
+    // The name screen readers and window managers see (the window class). The stored settings
+    // keep their own, older names (PreferencesLocation, RecentFiles, the settings classes).
     QApplication::setOrganizationName("Tallowmark");
-    QApplication::setApplicationName("QLMR");
+    QApplication::setApplicationName(BuildInfo::ApplicationTitle);
     QApplication::setApplicationVersion(TfrmMain::Version);
     QApplication::setWindowIcon(SvgIcon(":/desktop/quillmere.svg"));
-    const QString document = CommandLineDocument(QApplication::arguments());
+    const QString document = command.document;
 
     // One running copy per user: a later start hands its document over and ends here, before
     // it registers anything or reads the preferences.
@@ -45,8 +58,10 @@ int RunQuillmere(int argc, char** argv) {
 
     QPointer<SplashScreen> splash = new SplashScreen;
     splash->showNow();
-    QApplication::setApplicationDisplayName(BuildInfo::ApplicationTitle);
-    QGuiApplication::setDesktopFileName("quillmere");
+    // No display name: the caption already names the program, and Qt would repeat it.
+    QGuiApplication::setDesktopFileName(DesktopRegistration::IsInstalledProgram()
+                                            ? DesktopRegistration::InstalledId
+                                            : DesktopRegistration::BuildFolderId);
     // The document type on the desktop, at every start of the program (never from a window).
     RegisterAFile();
 

@@ -14,7 +14,10 @@ std::string Native(const QString& path) {
 }  // namespace
 
 QString PreferencesLocation::userFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Named here rather than taken from the application's name, which is free to change: the
+    // users' files stay where earlier versions kept them.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config.isEmpty() ? QString() : config + "/Tallowmark/QLMR";
 }
 
 QString PreferencesLocation::programFolder() {

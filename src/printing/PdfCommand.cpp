@@ -2,9 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStringList>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 #include "calculators/CalculatorModule.h"
@@ -104,36 +102,24 @@ void OpenAndEnter(CalculatorState& state, const std::string& text, const Argumen
 
 }  // namespace
 
-bool IsPdfCommand(int argc, char** argv) {
-    return argc > 1 && std::strcmp(argv[1], "--pdf") == 0;
-}
-
-int RunPdfCommand(int argc, char** argv) {
+int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
     // No display is needed; without one the offscreen platform draws.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName("Tallowmark");
-    QGuiApplication::setApplicationName("QLMR");
+    QGuiApplication::setApplicationName(BuildInfo::ApplicationTitle);
 
-    QStringList args = QGuiApplication::arguments().mid(2);
     Arguments a;
-    const qsizetype size = args.indexOf("--page-size");
-    if (size >= 0) {
-        const QString name = size + 1 < args.size() ? args[size + 1] : QString();
-        if (name.compare("A4", Qt::CaseInsensitive) == 0)
-            a.paper = QPageSize(QPageSize::A4);
-        else if (name.compare("Letter", Qt::CaseInsensitive) != 0)
-            return Fail(PdfExit::Usage, "unknown page size \"" + name + "\" (A4 or Letter)");
-        args.remove(size, std::min<qsizetype>(2, args.size() - size));
-    }
-    if (args.size() != 3)
-        return Fail(PdfExit::Usage, "expected a page, a document and an output file");
-    if (!FindPage(args[0], a))
-        return Fail(PdfExit::Usage, "unknown page \"" + args[0] + "\"");
-    a.document = args[1];
-    a.output = args[2];
+    if (request.pageSize.compare("A4", Qt::CaseInsensitive) == 0)
+        a.paper = QPageSize(QPageSize::A4);
+    else if (!request.pageSize.isEmpty() && request.pageSize.compare("Letter", Qt::CaseInsensitive) != 0)
+        return Fail(PdfExit::Usage, "unknown page size \"" + request.pageSize + "\" (A4 or Letter)");
+    if (!FindPage(request.page, a))
+        return Fail(PdfExit::Usage, "unknown page \"" + request.page + "\"");
+    a.document = request.document;
+    a.output = request.output;
 
     // Writing the PDF over the document would lose the document, whatever path names it.
     if (SameFile(a.document, a.output))
@@ -148,7 +134,7 @@ int RunPdfCommand(int argc, char** argv) {
     }
     const std::optional<Report> report = ReportOfPage(state, a.page);
     if (!report)
-        return Fail(PdfExit::NothingToPrint, QString("the page %1 has nothing to print").arg(args[0]));
+        return Fail(PdfExit::NothingToPrint, QString("the page %1 has nothing to print").arg(request.page));
     const PageFrame frame = CurrentPageFrame();
     try {
         SaveDocumentFile(a.output, RenderPdf(*report, frame, a.paper).toStdString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // `quillmere --pdf <Page> <document.qlm> <out.pdf> [--page-size A4|Letter]`: writes the report the
 // page would show after opening the document, without a window. It never hands over to a running
 // copy of the program.
@@ -7,7 +9,13 @@
 // Exit codes of the command.
 enum class PdfExit { Written = 0, Usage = 2, BadDocument = 3, NothingToPrint = 4, NotWritten = 5 };
 
-// Whether the arguments ask for the command (its option comes first).
-bool IsPdfCommand(int argc, char** argv);
-// Runs it, with messages on stderr; returns the exit code.
-int RunPdfCommand(int argc, char** argv);
+// The command's arguments as the command line gave them; the command checks the page's and the
+// paper's names itself.
+struct PdfRequest {
+    QString page, document, output;
+    QString pageSize;  // empty for the default, Letter
+};
+
+// Runs it, with messages on stderr; returns the exit code. `argc` and `argv` go to the
+// application object, which needs no display.
+int RunPdfCommand(int argc, char** argv, const PdfRequest& request);

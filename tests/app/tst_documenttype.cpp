@@ -19,6 +19,7 @@ private slots:
     void desktopEntryOpensTheDocument();
     void registersOnlyWhatDiffers();
     void toolsRunOnlyWhenAskedAndChanged();
+    void theInstalledEntryStaysInEffect();
     void startUpStepRegistersThisProgram();
 
 private:
@@ -41,8 +42,9 @@ QStringList FilesUnder(const QString& folder) {
     return files;
 }
 
+const QString Entry = "applications/com.tallowmark.quillmere.build.desktop";
 const QStringList RegisteredFiles = {
-    "applications/quillmere.desktop",
+    Entry,
     "icons/hicolor/scalable/apps/quillmere.svg",
     "icons/hicolor/scalable/mimetypes/application-x-quillmere.svg",
     "mime/packages/quillmere.xml",
@@ -88,7 +90,12 @@ void TestDocumentType::desktopEntryOpensTheDocument() {
     QVERIFY(entry.contains("\nExec=\"/opt/my apps/quillmere\" %f\n"));
     QVERIFY(entry.contains("\nMimeType=application/x-quillmere;\n"));
     QVERIFY(entry.contains("\nIcon=quillmere\n"));
+    // A menu name of its own, beside the installed program's "Quillmere".
+    QVERIFY(entry.contains("\nName=Quillmere (build folder)\n"));
     QVERIFY(!entry.contains('@'));
+    const QString menuOnly = DesktopRegistration::DesktopEntry("/opt/my apps/quillmere", false);
+    QVERIFY(!menuOnly.contains("MimeType"));
+    QVERIFY(menuOnly.contains("\nExec=\"/opt/my apps/quillmere\" %f\n"));
 
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (validate.isEmpty())
@@ -127,9 +134,9 @@ void TestDocumentType::registersOnlyWhatDiffers() {
     icon.write("broken");
     icon.close();
     auto moved = DesktopRegistration::Register(home, "/elsewhere/quillmere", false);
-    QCOMPARE(moved.written, (QStringList{home + "/applications/quillmere.desktop",
-                                         home + "/icons/hicolor/scalable/apps/quillmere.svg"}));
-    QVERIFY(FileBytes(home + "/applications/quillmere.desktop").contains("Exec=\"/elsewhere/quillmere\" %f"));
+    QCOMPARE(moved.written,
+             (QStringList{home + "/" + Entry, home + "/icons/hicolor/scalable/apps/quillmere.svg"}));
+    QVERIFY(FileBytes(home + "/" + Entry).contains("Exec=\"/elsewhere/quillmere\" %f"));
 }
 
 void TestDocumentType::toolsRunOnlyWhenAskedAndChanged() {
@@ -168,13 +175,67 @@ void TestDocumentType::toolsRunOnlyWhenAskedAndChanged() {
     qputenv("PATH", oldPath);
 }
 
+// The default opener of the type as the desktop sees it, for these data folders alone.
+QString DefaultOpener(const QString& xdgMime, const QString& dataHome, const QString& dataDirs,
+                      const QString& config) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "XDG_MENU_PREFIX", "DE"})
+        env.remove(name);
+    env.insert("XDG_DATA_HOME", dataHome);
+    env.insert("XDG_DATA_DIRS", dataDirs);
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("XDG_CONFIG_DIRS", config + "/xdg");
+    p.setProcessEnvironment(env);
+    p.start(xdgMime, {"query", "default", DesktopRegistration::MimeType});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void TestDocumentType::theInstalledEntryStaysInEffect() {
+    const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+    const QString updateDesktop = QStandardPaths::findExecutable("update-desktop-database");
+    if (xdgMime.isEmpty() || updateDesktop.isEmpty())
+        QSKIP("xdg-mime or update-desktop-database is not installed");
+    // A system folder with the installed program's entry and its desktop database.
+    const QString system = dir->filePath("system");
+    QVERIFY(QDir().mkpath(system + "/applications"));
+    QString installed = DesktopRegistration::DesktopEntry("/usr/bin/quillmere");
+    installed.replace("Name=Quillmere (build folder)", "Name=Quillmere");
+    QFile entry(system + "/applications/com.tallowmark.quillmere.desktop");
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write(installed.toUtf8());
+    entry.close();
+    QCOMPARE(QProcess::execute(updateDesktop, {system + "/applications"}), 0);
+    QVERIFY(DesktopRegistration::InstalledEntryIn({dir->filePath("elsewhere"), system}));
+    QVERIFY(!DesktopRegistration::InstalledEntryIn({dir->filePath("elsewhere")}));
+
+    // A build folder's start: its own entry in the menu, the document type left to the package.
+    const QString home = dir->filePath("data"), config = dir->filePath("config");
+    const auto r = DesktopRegistration::Register(home, "/src/build/quillmere", true, true);
+    QCOMPARE(r.error, QString());
+    QCOMPARE(r.written, QStringList{home + "/" + Entry});
+    QCOMPARE(r.toolsRun, QStringList{"update-desktop-database"});
+    QTRY_VERIFY(QFile::exists(home + "/applications/mimeinfo.cache"));
+    QVERIFY(!FileBytes(home + "/applications/mimeinfo.cache").contains(DesktopRegistration::MimeType));
+    QCOMPARE(DefaultOpener(xdgMime, home, system, config), QString("com.tallowmark.quillmere.desktop"));
+
+    // Without an installed program the build folder's entry opens the documents.
+    const QString alone = dir->filePath("alone");
+    QVERIFY(DesktopRegistration::Register(alone, "/src/build/quillmere", true, false).error.isEmpty());
+    QTRY_VERIFY(FileBytes(alone + "/applications/mimeinfo.cache").contains(DesktopRegistration::MimeType));
+    QCOMPARE(DefaultOpener(xdgMime, alone, dir->filePath("empty"), config),
+             QString("com.tallowmark.quillmere.build.desktop"));
+}
+
 void TestDocumentType::startUpStepRegistersThisProgram() {
     // The test runner points XDG_DATA_HOME at a fresh folder and sets QM_NO_DESKTOP_TOOLS=1.
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QVERIFY(!qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
     QCOMPARE(home, qEnvironmentVariable("XDG_DATA_HOME"));
     RegisterAFile();
-    const QByteArray entry = FileBytes(home + "/applications/quillmere.desktop");
+    const QByteArray entry = FileBytes(home + "/" + Entry);
     QVERIFY(entry.contains(("Exec=\"" + QCoreApplication::applicationFilePath() + "\" %f").toUtf8()));
     for (const QString& file : RegisteredFiles)
         QVERIFY2(QFile::exists(home + "/" + file), qPrintable(file));

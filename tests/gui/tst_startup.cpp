@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "GuiTestSupport.h"
+#include "app/DocumentCommands.h"
 #include "app/InfoDialogs.h"
 #include "app/SplashScreen.h"
 #include "app/TfrmMain.h"
@@ -36,6 +37,7 @@ private slots:
     void aboutBoxIsMadeAndReleasedEachTime();
     void disclaimerShowsItsLines();
     void linksWithoutAddressSayWhereToSetIt();
+    void filesOfEarlierVersionsAreStillFound();
 
 private:
     QString file() const { return PreferencesFilePath(); }
@@ -67,8 +69,9 @@ void OnDialog(const std::function<void()>& open, const std::function<void(T&)>& 
 }  // namespace
 
 void TestStartup::initTestCase() {
+    // The names the program starts with.
     QCoreApplication::setOrganizationName("Tallowmark");
-    QCoreApplication::setApplicationName("QLMR");
+    QCoreApplication::setApplicationName(BuildInfo::ApplicationTitle);
 }
 
 void TestStartup::init() {
@@ -210,8 +213,8 @@ void TestStartup::aboutBoxIsMadeAndReleasedEachTime() {
         OnDialog<TfrmAbout>(
             [&] { action("MnuHelpAbout")->trigger(); },
             [&](TfrmAbout& about) {
-                QCOMPARE(about.windowTitle(), QString(" About Quillmere, 2.0.03"));
-                QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), QString("2.0.03"));
+                QCOMPARE(about.windowTitle(), QString(" About ") + BuildInfo::Caption);
+                QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), QString(BuildInfo::Version));
                 QCOMPARE(about.findChild<QLabel*>("lblCompileDate")->text(), CompileDate());
                 QVERIFY(!about.findChild<QLabel*>("imgAboutProduct")->pixmap().isNull());
                 QPoint centre = window->frameGeometry().center(), mine = about.frameGeometry().center();
@@ -268,6 +271,31 @@ void TestStartup::linksWithoutAddressSayWhereToSetIt() {
     action("mnuPromotionalVersions")->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestStartup::filesOfEarlierVersionsAreStillFound() {
+    // Where earlier versions, named "QLMR" as an application, kept the preferences and the
+    // recent list; written as files, not through the classes under test.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!config.isEmpty());
+    QVERIFY(QDir().mkpath(config + "/Tallowmark/QLMR"));
+    QFile prefs(config + "/Tallowmark/QLMR/QLMR.INI");
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write("[GeneralValues]\nDefaultValueSet=1\nLoan=123456\n");
+    prefs.close();
+    const QString kept = config + "/kept.qlm";
+    QFile document(kept);
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.close();
+    QFile settings(config + "/Tallowmark/QLMR.conf");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[MRU%20Items]\nF0=" + kept.toUtf8() + "\n");
+    settings.close();
+
+    restart();
+    QCOMPARE(window->state().prefs.Loan, 123456.0);
+    QCOMPARE(window->documents().recentFiles().paths(), QStringList{kept});
+    QVERIFY(settings.remove());
 }
 
 QTEST_MAIN(TestStartup)
