@@ -56,9 +56,7 @@ std::unique_ptr<HelpEngine> HelpEngine::open(QString* error) {
     }
     const QDir installed(folder);
     const QString helpFile = installed.filePath(HelpFiles::HelpFileName);
-    // The folder earlier versions used, whatever the application's name.
-    const QString cache =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Tallowmark/QLMR/help";
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help";
     const QString copy = cache + "/" + HelpFiles::CollectionFileName;
     if (!QDir().mkpath(cache) || !RefreshCopy(installed.filePath(HelpFiles::CollectionFileName), copy)) {
         *error = QString("The help cannot be opened: the folder %1 cannot be written.")
