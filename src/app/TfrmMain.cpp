@@ -27,6 +27,7 @@
 #include "app/PageRegistry.h"
 #include "app/PopupCalculator.h"
 #include "app/TfrmPrefs.h"
+#include "calculators/CalculationRefusal.h"
 #include "calculators/InputError.h"
 #include "calculators/Resets.h"
 #include "calculators/StartClock.h"
@@ -611,6 +612,11 @@ void TfrmMain::AppOnException(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const InputError& e) {
         reportInputError(e);
+        return;
+    } catch (const CalculationRefusal& e) {
+        reportingError_ = true;
+        messages_.showInformation(e.what());
+        reportingError_ = false;
         return;
     } catch (const MathError&) {
         math = true;

@@ -377,14 +377,17 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
     CreatePrepaymentList(amort);
     ReadNamedLines(next, lines, named);
 
-    // A new selection of the loan spread calculation acts as the user's click. When its table
-    // cannot be filled it keeps its clean layout, and the page's next fill reports the error.
+    // A new selection of the loan spread calculation acts as the user's click, silently. When its
+    // table cannot be filled it keeps its clean layout and the figures as the document holds them
+    // (so it writes back as it was read), and the page's next fill reports the error.
     const int item = next.ls.rgCalculate;
     next.ls.rgCalculate = selected;
-    try {
-        SelectLoanSpreadCalculation(next.ls, item);
-    } catch (const MathError&) {
-    } catch (const ConversionError&) {
+    const LsSheet asRead = next.ls;
+    if (!SelectLoanSpreadCalculation(next.ls, item).computed()) {
+        for (MaskedValue LsSheet::*figure :
+             {&LsSheet::edtPayment, &LsSheet::edtLoan, &LsSheet::edtInterest, &LsSheet::edtTerm,
+              &LsSheet::edtTotalPaid, &LsSheet::edtInterestPaid})
+            next.ls.*figure = asRead.*figure;
     }
     next.ls.rgCalculate = item;
 

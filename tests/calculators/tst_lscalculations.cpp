@@ -242,18 +242,22 @@ void TestLoanSpread::failedFillLeavesTheCleanLayout() {
     s.edtInterest = rate;
     s.edtPayment = payment;
     const LsSheet before = s;
+    const Recalculation result = Recalculate(s, PreferredValues());
     if (mathError)
-        QVERIFY_THROWS_EXCEPTION(MathError, ChooseLoanSpreadCalculator(s));
+        QVERIFY_THROWS_EXCEPTION(MathError, result.raise());
     else
-        QVERIFY_THROWS_EXCEPTION(ConversionError, ChooseLoanSpreadCalculator(s));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, result.raise());
     LsSheet clean = Sample(calculation);
     clean.LoanSpreadMode = calculation;
     CleanGrid(clean);
     QVERIFY(s.grdLS == clean.grdLS);
-    QCOMPARE(T(s.edtTerm), T(before.edtTerm));
-    QCOMPARE(T(s.edtInterest), T(before.edtInterest));
-    QCOMPARE(T(s.edtTotalPaid), T(before.edtTotalPaid));
-    QCOMPARE(T(s.edtInterestPaid), T(before.edtInterestPaid));
+    // The typed inputs stay; the centre result and the totals are blank, not the old loan's.
+    QCOMPARE(T(s.edtLoan), T(before.edtLoan));
+    QCOMPARE(T(s.edtPayment), T(before.edtPayment));
+    QCOMPARE((QStringList{T(s.edtTotalPaid), T(s.edtInterestPaid)}), (QStringList{"", ""}));
+    QCOMPARE(T(calculation == 2 ? s.edtInterest : s.edtTerm), QString());
+    QCOMPARE(T(calculation == 2 ? s.edtTerm : s.edtInterest),
+             T(calculation == 2 ? before.edtTerm : before.edtInterest));
 }
 
 void TestLoanSpread::termOutsideTheCountRangeKeepsTheField() {
@@ -272,10 +276,10 @@ void TestLoanSpread::repairAfterMathError() {
     LsSheet s = Sample(2);
     rgCalculateClick(s);
     s.edtLoan = 3000;
-    QVERIFY_THROWS_EXCEPTION(MathError, ChooseLoanSpreadCalculator(s));
+    QVERIFY_THROWS_EXCEPTION(MathError, Recalculate(s, PreferredValues()).raise());
     // The fields stay as typed, so the refill fails again and the table stays clean.
     s.edtTerm = 12;
-    QVERIFY_THROWS_EXCEPTION(MathError, LsAfterMathError(s));
+    QVERIFY_THROWS_EXCEPTION(MathError, Recalculate(s, PreferredValues()).raise());
     QCOMPARE(T(s.grdLS[6][4]), QString());
     QCOMPARE(T(s.grdLS[1][0]), QString(" $95,000"));
     QCOMPARE((QStringList{T(s.edtLoan), T(s.edtTerm)}), (QStringList{"$3,000.00", "12"}));
@@ -345,12 +349,12 @@ void TestLoanSpread::noSelectionFillsOnceThenNothing() {
     QVERIFY(s.grdLS == table);
     // The next refill still uses the previous calculation, then there is none.
     s.edtPayment = 700;
-    ChooseLoanSpreadCalculator(s);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     QCOMPARE(s.LoanSpreadMode, -1);
     QCOMPARE(T(s.grdLS[6][0]), QString(" $700.00"));
     const auto last = s.grdLS;
     s.edtPayment = 600;
-    ChooseLoanSpreadCalculator(s);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     QVERIFY(s.grdLS == last);
     // Selecting an item again switches to it.
     SelectLoanSpreadCalculation(s, 1);

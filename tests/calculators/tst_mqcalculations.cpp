@@ -76,7 +76,7 @@ void TestMq::qualify() {
     s.edtMQPropertyTaxes = taxes;
     s.edtMQHomeownersInsurance = insurance;
     PreferredValues prefs;
-    CalcMQ(s, prefs);
+    QVERIFY(Recalculate(s, prefs).computed());
     QCOMPARE(T(s.edtMQPayment2), T(s.edtMQPayment1));
     QCOMPARE(T(s.edtMQPayment3), T(s.edtMQPayment1));
     QStringList got{T(s.edtMQPayment1),
@@ -97,7 +97,7 @@ void TestMq::ratiosBecomeThePreferredOnes() {
     s.edtHousingRatio = 31;
     s.edtDebtRatio = 43;
     PreferredValues prefs;
-    CalcMQ(s, prefs);
+    KeepQualifyingRatios(s, prefs);
     QCOMPARE(prefs.HRatio, 31.0);
     QCOMPARE(prefs.DRatio, 43.0);
 }
@@ -108,7 +108,7 @@ void TestMq::zeroRateScenarioIsALoanWithoutInterest() {
     s.edtMQir2 = 0;
     s.edtIncome1 = 5000;  // P = 1,310 now
     PreferredValues prefs;
-    CalcMQ(s, prefs);
+    QVERIFY(Recalculate(s, prefs).computed());
     QCOMPARE(T(s.edtMQPayment1), QString("$1,310.00"));
     QCOMPARE(T(s.edtMQLoan1), QString("$187,353.09"));
     // 20 years of $1,310 without interest.
@@ -116,12 +116,12 @@ void TestMq::zeroRateScenarioIsALoanWithoutInterest() {
 
     // A zero term is no loan: that scenario is blank and named, the others still compute.
     s.edtMQTerm2 = 0;
-    CalcMQ(s, prefs);
+    const Recalculation result = Recalculate(s, prefs);
     QCOMPARE(T(s.edtMQLoan2), QString());
     QCOMPARE(T(s.edtMQPurchasePrice2), QString());
     QCOMPARE(T(s.edtMQLoan1), QString("$187,353.09"));
     try {
-        CheckMQ(s);
+        result.raise();
         QFAIL("no input was named");
     } catch (const InputError& e) {
         QCOMPARE(QString::fromStdString(e.field()), QString("edtMQTerm2"));

@@ -277,7 +277,7 @@ void TestResets::allToZeroRefillsTheLoanSpreadOnlyOnItsPage() {
         s.ls.rgCalculate = 0;  // no change of selection: only the refill of its page fills the table
         s.ls.LoanSpreadMode = 0;
         LoadLsValues(s.ls, true, s.date);
-        ChooseLoanSpreadCalculator(s.ls);
+        Recalculate(s.ls, s.prefs);
         const auto filled = s.ls.grdLS;
         Messages messages;
         ResetAllToZero(s, current, PreferredReset::ToZero);

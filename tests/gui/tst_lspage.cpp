@@ -216,12 +216,12 @@ void TestLsPage::mouseOverShowsTheHint() {
 
 void TestLsPage::mathErrorRepairsThePage() {
     click("rgCalculateItem2");
-    // Rows below zero have no rate: the fill fails, and the repair clears the table but keeps
-    // what the user typed.
+    // Rows below zero have no rate: the fill fails, and the repair clears the table and the
+    // rate it calculates but keeps what the user typed.
     TypeAndLeave(*window, "edtLoan", "3000");
     QTRY_COMPARE(boxes->texts, QStringList{QString::fromStdString(TfrmMain::MathErrorText(CalcId::LS))});
     QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
-    QCOMPARE(FieldText(*window, "edtInterest"), QString("8.7500%"));
+    QCOMPARE(FieldText(*window, "edtInterest"), QString());
     QCOMPARE(FieldText(*window, "edtTerm"), QString("360"));
     QCOMPARE(cell(6, 4), QString());
     QCOMPARE(cell(1, 0), QString(" $95,000"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
 #include "core/NumberText.h"
@@ -240,38 +241,43 @@ void CleanGrid(LsSheet& s) {
     }
 }
 
-void ChooseLoanSpreadCalculator(LsSheet& s) {
+Recalculation Recalculate(LsSheet& s, const PreferredValues&) {
+    Recalculation result;
     const int calculation = s.LoanSpreadMode;
     if (calculation < 0 || calculation > 3)
-        return;
+        return result;
     try {
         FillSpread(s, calculation);
     } catch (...) {
+        // No old figure stays beside the loan that could not be spread: the clean layout and
+        // blank results; the typed inputs stay.
         CleanGrid(s);
-        throw;
+        MaskedValue& centre = calculation == 0   ? s.edtPayment
+                              : calculation == 1 ? s.edtLoan
+                              : calculation == 2 ? s.edtInterest
+                                                 : s.edtTerm;
+        ClearResults({&centre, &s.edtTotalPaid, &s.edtInterestPaid});
+        result.error = std::current_exception();
     }
+    return result;
 }
 
-void rgCalculateClick(LsSheet& s) {
+Recalculation rgCalculateClick(LsSheet& s) {
     s.LoanSpreadMode = s.rgCalculate;
     if (s.rgCalculate >= 0 && s.rgCalculate <= 3)
         s.layoutCalculation = s.rgCalculate;
     CleanGrid(s);
-    ChooseLoanSpreadCalculator(s);
+    return Recalculate(s, PreferredValues());
 }
 
-void SelectLoanSpreadCalculation(LsSheet& s, int item) {
+Recalculation SelectLoanSpreadCalculation(LsSheet& s, int item) {
     item = item < 0 ? -1 : std::min(item, 3);
     if (item == s.rgCalculate)
-        return;
+        return {};
     s.rgCalculate = item;
-    if (item >= 0)
-        rgCalculateClick(s);
-}
-
-void LsAfterMathError(LsSheet& s) {
-    CleanGrid(s);
-    ChooseLoanSpreadCalculator(s);
+    if (item < 0)
+        return {};
+    return rgCalculateClick(s);
 }
 
 void ResetLS(CalculatorState& state, ValueSet set) {
@@ -284,5 +290,5 @@ void ResetLS(CalculatorState& state, ValueSet set) {
     SelectLoanSpreadCalculation(s, 0);
     if (!samples)
         CleanGrid(s);
-    ChooseLoanSpreadCalculator(s);
+    Recalculate(s, state.prefs);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/ls/LsSheet.h"
 
@@ -80,22 +82,19 @@ inline constexpr int LsCentreColumn = 4;
 void CleanGrid(LsSheet& sheet);
 
 // Fills the table for LoanSpreadMode (any other value fills nothing) and writes the centre
-// result and the two totals. A failure leaves the clean layout (never old cells beside new ones)
-// and the fields as they were, then propagates.
-void ChooseLoanSpreadCalculator(LsSheet& sheet);
+// result and the two totals, silently. A failure leaves the clean layout (never old cells beside
+// new ones), the centre result and the totals blank and the typed inputs as they were.
+Recalculation Recalculate(LsSheet& sheet, const PreferredValues& prefs);
 
 // The model part of a click on any item of the four radio groups: the calculation selected in
-// rgCalculate becomes the page's layout, then CleanGrid and the refill.
-void rgCalculateClick(LsSheet& sheet);
+// rgCalculate becomes the page's layout, the table gets its clean layout and the recalculation
+// fills it (the loan spread takes nothing from the preferences).
+Recalculation rgCalculateClick(LsSheet& sheet);
 
 // Selecting an item of rgCalculate from code (a reset, a document): an item other than the
-// current one acts as the user's click; below 0 leaves no item selected and switches nothing;
-// above 3 selects item 3.
-void SelectLoanSpreadCalculation(LsSheet& sheet, int item);
-
-// The repair after a math error: the clean layout and a refill. The user's inputs stay as typed,
-// so a refill that fails again leaves the table clean.
-void LsAfterMathError(LsSheet& sheet);
+// current one acts as the user's click and recalculates; below 0 leaves no item selected and
+// switches nothing; above 3 selects item 3.
+Recalculation SelectLoanSpreadCalculation(LsSheet& sheet, int item);
 
 // The reset: `set`'s values, item 0 of rgCalculate, the refill (after
 // CleanGrid when it writes zeros).

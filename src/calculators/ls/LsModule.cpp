@@ -2,8 +2,6 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/ls/LsCalculations.h"
-#include "core/ConversionError.h"
-#include "core/MathError.h"
 
 namespace {
 
@@ -36,20 +34,15 @@ const CalculatorModule& LsModule() {
             [](CalculatorState& s, bool showing) {
                 SelectLoanSpreadCalculation(s.ls, 0);
                 if (showing)
-                    ChooseLoanSpreadCalculator(s.ls);
+                    Recalculate(s.ls, s.prefs);
             },
-        .recalculate = [](CalculatorState& s) { ChooseLoanSpreadCalculator(s.ls); },
+        .recalculate = [](CalculatorState& s) { Recalculate(s.ls, s.prefs).raise(); },
         .afterReading =
             [](CalculatorState& s, bool showing) {
-                // Reading is silent: a table that cannot be computed keeps its layout until the
-                // user computes.
-                if (!showing)
-                    return;
-                try {
-                    ChooseLoanSpreadCalculator(s.ls);
-                } catch (const MathError&) {
-                } catch (const ConversionError&) {
-                }
+                // Reading is silent: a table that cannot be computed is blank until the user
+                // computes.
+                if (showing)
+                    Recalculate(s.ls, s.prefs);
             },
         .fields =
             {

@@ -1,18 +1,20 @@
 #include "calculators/mq/MqCalculations.h"
 
 #include "calculators/CalculatorState.h"
-#include "calculators/FieldRanges.h"
 #include "calculators/InputError.h"
 
 #include "core/LoanFormulas.h"
 
 #include <algorithm>
 
-void CalcMQ(MqSheet& s, PreferredValues& prefs) {
-    const double h = s.edtHousingRatio / 100, d = s.edtDebtRatio / 100;
+void KeepQualifyingRatios(const MqSheet& s, PreferredValues& prefs) {
     prefs.HRatio = s.edtHousingRatio;
     prefs.DRatio = s.edtDebtRatio;
+}
 
+Recalculation Recalculate(MqSheet& s, const PreferredValues&) {
+    Recalculation result;
+    const double h = s.edtHousingRatio / 100, d = s.edtDebtRatio / 100;
     const double income = s.edtIncome1 + s.edtIncome2 + s.edtOIncome1 + s.edtOIncome2;
     const double debts = s.edtNotes1 + s.edtAuto1 + s.edtCards1 + s.edtNotes2 + s.edtAuto2 + s.edtCards2;
     const double taxes = s.edtMQPropertyTaxes, insurance = s.edtMQHomeownersInsurance;
@@ -22,6 +24,20 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
     double payment = debtRoom < housingRoom ? debtRoom : housingRoom;
     if (payment < 0)
         payment = 0;
+
+    // The ratios need no scenario, so they stand whatever a scenario makes of its loan.
+    try {
+        if (income == 0) {
+            s.edtCalculatedHousingRatio = 0;
+            s.edtCalculatedDebtRatio = 0;
+        } else {
+            s.edtCalculatedHousingRatio = (insurance + taxes + payment) / income * 100;
+            s.edtCalculatedDebtRatio = (debts + taxes + insurance + payment) / income * 100;
+        }
+    } catch (...) {
+        ClearResults({&s.edtCalculatedHousingRatio, &s.edtCalculatedDebtRatio});
+        result.error = std::current_exception();
+    }
 
     struct Scenario {
         MaskedValue& rate;
@@ -36,30 +52,23 @@ void CalcMQ(MqSheet& s, PreferredValues& prefs) {
         {s.edtMQir3, s.edtMQTerm3, s.edtMQPayment3, s.edtMQLoan3, s.edtMQPurchasePrice3},
     };
     for (const Scenario& k : scenarios) {
-        if (!RangeOf(k.rate.name())->contains(k.rate) || !RangeOf(k.term.name())->contains(k.term)) {
-            // This scenario is no loan; the others still compute.
+        // A scenario that is no loan, or whose loan cannot be computed, is blank; the others
+        // still compute.
+        try {
+            RequireInRange({&k.rate, &k.term});
+            double loan = CalcPresentValue(payment, k.rate, k.term.toInt());
+            if (loan < 0)
+                loan = 0;
+            k.payment = payment;
+            k.loan = loan;
+            k.price = loan + s.edtMQDownPayment;
+        } catch (...) {
             ClearResults({&k.payment, &k.loan, &k.price});
-            continue;
+            if (!result.error)
+                result.error = std::current_exception();
         }
-        double loan = CalcPresentValue(payment, k.rate, k.term.toInt());
-        if (loan < 0)
-            loan = 0;
-        k.payment = payment;
-        k.loan = loan;
-        k.price = loan + s.edtMQDownPayment;
     }
-
-    if (income == 0) {
-        s.edtCalculatedHousingRatio = 0;
-        s.edtCalculatedDebtRatio = 0;
-    } else {
-        s.edtCalculatedHousingRatio = (insurance + taxes + payment) / income * 100;
-        s.edtCalculatedDebtRatio = (debts + taxes + insurance + payment) / income * 100;
-    }
-}
-
-void CheckMQ(const MqSheet& s) {
-    RequireInRange({&s.edtMQir1, &s.edtMQTerm1, &s.edtMQir2, &s.edtMQTerm2, &s.edtMQir3, &s.edtMQTerm3});
+    return result;
 }
 
 void edtMQir1Change(MqSheet& s, double firstRate) {

@@ -3,18 +3,20 @@
 #include "calculators/ValueSet.h"
 #include "calculators/mq/MqSheet.h"
 
-struct CalculatorState;
 #include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
+
+struct CalculatorState;
 
 // The rules of the mortgage qualifier, on the sheet alone.
 
-// Recomputes the qualifying payment, the three scenarios and "Your Ratios", and keeps the two
-// qualifying ratios as the preferred ones. Taxes and insurance count on the debt side as well as
-// on the housing side. A scenario at 0 % borrows the payments' sum.
-void CalcMQ(MqSheet& sheet, PreferredValues& prefs);
-// Throws InputError for the first scenario rate or term outside its range; CalcMQ leaves that
-// scenario's payment, loan and price blank and computes the others.
-void CheckMQ(const MqSheet& sheet);
+// The qualifying payment, the three scenarios and "Your Ratios", silently. Taxes and insurance
+// count on the debt side as well as on the housing side. A scenario at 0 % borrows the payments'
+// sum. A scenario whose rate or term is outside its range, or whose loan cannot be computed,
+// leaves its payment, loan and price blank while the others compute; the error names the first.
+Recalculation Recalculate(MqSheet& sheet, const PreferredValues& prefs);
+// The user's two qualifying ratios become the preferred ones (the closing costs start from them).
+void KeepQualifyingRatios(const MqSheet& sheet, PreferredValues& prefs);
 
 // The first rate as the user types it sets the other two a quarter and a half point lower.
 void edtMQir1Change(MqSheet& sheet, double firstRate);

@@ -2,7 +2,6 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/mq/MqCalculations.h"
-#include "core/MathError.h"
 
 namespace {
 
@@ -34,21 +33,12 @@ const CalculatorModule& MqModule() {
         .afterReading =
             [](CalculatorState& s, bool) {
                 // No document holds the qualifier's two ratios: computed from the loaded values as
-                // the page computes them. Without terms no scenario can fail, and the ratios do not
-                // depend on them. What cannot be computed stays empty until the user computes.
+                // the page computes them, silently; the ratios need no scenario, so its results
+                // stay as read.
                 MqSheet mq = s.mq;
-                PreferredValues prefs = s.prefs;
-                mq.edtMQTerm1 = 0;
-                mq.edtMQTerm2 = 0;
-                mq.edtMQTerm3 = 0;
-                try {
-                    CalcMQ(mq, prefs);
-                    s.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
-                    s.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
-                } catch (const MathError&) {
-                    s.mq.edtCalculatedHousingRatio = 0;
-                    s.mq.edtCalculatedDebtRatio = 0;
-                }
+                Recalculate(mq, s.prefs);
+                s.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
+                s.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
             },
         .fields =
             {

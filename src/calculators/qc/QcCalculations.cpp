@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculators/CalculationRefusal.h"
 #include "calculators/InputError.h"
 #include "core/ConversionError.h"
 #include "core/LoanFormulas.h"
@@ -19,7 +20,9 @@ void setLooks(QcSheet& s, Look look) {
     s.lookLA = s.lookIR = s.lookPMT = s.lookN = look;
 }
 
-Look& lookOf(QcSheet& s, Missing m) {
+// The look of the field of `m`, of a sheet or of a const sheet.
+template <typename Sheet>
+auto& lookOf(Sheet& s, Missing m) {
     switch (m) {
         case Missing::LoanAmount:
             return s.lookLA;
@@ -69,6 +72,17 @@ void ChooseMissingVariable(QcSheet& s, Missing missing) {
     clearFields(s);
 }
 
+void AskForMissingVariable(QcSheet& s) {
+    if (s.missing != Missing::None)
+        lookOf(s, s.missing) = Look::Answer;
+}
+
+bool AnswerShown(const QcSheet& s) {
+    return s.missing != Missing::None && lookOf(s, s.missing) == Look::Answer;
+}
+
+namespace {
+
 void CheckQC(const QcSheet& s) {
     const std::pair<const MaskedValue*, Missing> fields[] = {{&s.edtLA, Missing::LoanAmount},
                                                              {&s.edtIR, Missing::InterestRate},
@@ -80,9 +94,9 @@ void CheckQC(const QcSheet& s) {
     }
 }
 
-bool CalculateMissingVariable(QcSheet& s) {
-    if (s.missing == Missing::None)
-        return true;
+void CalculateMissingVariable(QcSheet& s, Recalculation& result) {
+    if (!AnswerShown(s))
+        return;
     MaskedValue& answer = fieldOf(s, s.missing);
     try {
         CheckQC(s);
@@ -114,14 +128,16 @@ bool CalculateMissingVariable(QcSheet& s) {
             case Missing::None:
                 break;
         }
+    } catch (const InputError&) {
+        result.error = std::current_exception();
     } catch (...) {
+        result.error = std::make_exception_ptr(CalculationRefusal(QcErrorMessage));
+    }
+    if (result.error) {
         // The known values stay as typed; only the answer is blank, still to be calculated.
         answer.clear();
         lookOf(s, s.missing) = Look::Missing;
-        return false;
     }
-    lookOf(s, s.missing) = Look::Answer;
-    return true;
 }
 
 void CheckMPI(const QcSheet& s) {
@@ -132,7 +148,7 @@ void CheckMPI(const QcSheet& s) {
     RequireInRange({&s.edtMPIDownPaymentPercent, &s.edtMPIInterestRate, &s.edtMPITermInMonths});
 }
 
-void CalcMPI(QcSheet& s, MpiSender sender) {
+void CalcMPI(QcSheet& s) {
     double price = s.edtMPISalesPrice;
     if (price == 0) {
         s.edtMPIDownPaymentPercent = 0;
@@ -145,9 +161,10 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
         RequireInRange({&s.edtMPISalesPrice, &s.edtMPIDownPaymentSum, &s.edtMPIDownPaymentPercent});
     } catch (const InputError&) {
         ClearResults({&s.edtMPILoanAmount, &s.edtMPIPayment});
-        return;
+        CheckMPI(s);  // names the first impossible input in the order of the tab
+        throw;
     }
-    if (sender == MpiSender::DownPaymentPercent)
+    if (s.downPaymentTyped == QcSheet::DownPaymentTyped::Percent)
         s.edtMPIDownPaymentSum = price * s.edtMPIDownPaymentPercent / 100;
     else if (s.edtMPIDownPaymentSum <= price)  // the dollar sum wins; the percent follows it
         s.edtMPIDownPaymentPercent = s.edtMPIDownPaymentSum / price * 100;
@@ -160,13 +177,32 @@ void CalcMPI(QcSheet& s, MpiSender sender) {
         else
             s.edtMPILoanAmount = price - s.edtMPIDownPaymentSum;
         s.edtMPIPayment.clear();
-        return;
+        throw;
     }
     double loan = price - s.edtMPIDownPaymentSum;
     s.edtMPILoanAmount = loan;
     int n = s.edtMPITermInMonths.toInt();
     double rate = s.edtMPIInterestRate;
-    s.edtMPIPayment = rate != 0 ? LevelPayment(n, loan, rate / 1200) : Money::FromDollars(loan / n);
+    try {
+        s.edtMPIPayment = rate != 0 ? LevelPayment(n, loan, rate / 1200) : Money::FromDollars(loan / n);
+    } catch (...) {
+        s.edtMPIPayment.clear();
+        throw;
+    }
+}
+
+}  // namespace
+
+Recalculation Recalculate(QcSheet& s, const PreferredValues&) {
+    Recalculation result;
+    CalculateMissingVariable(s, result);
+    try {
+        CalcMPI(s);
+    } catch (...) {
+        if (!result.error)
+            result.error = std::current_exception();
+    }
+    return result;
 }
 
 void ResetQC(CalculatorState& state, ValueSet set) {
@@ -176,4 +212,5 @@ void ResetQC(CalculatorState& state, ValueSet set) {
     s.missing = QcSheet::Missing::None;
     s.calculateEnabled = false;
     s.lookLA = s.lookIR = s.lookPMT = s.lookN = QcSheet::Look::Normal;
+    s.downPaymentTyped = QcSheet::DownPaymentTyped::Sum;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/qc/QcSheet.h"
 
@@ -13,20 +15,22 @@ inline constexpr const char* QcErrorMessage =
 // One of the four buttons of the first tab: records the missing variable, clears all four
 // fields and enables Calculate.
 void ChooseMissingVariable(QcSheet& sheet, QcSheet::Missing missing);
+// Calculate: asks for the missing variable, which the recalculation then computes from the
+// other three.
+void AskForMissingVariable(QcSheet& sheet);
+// Whether the missing variable shows as the answer.
+bool AnswerShown(const QcSheet& sheet);
 
-// Calculate: computes the missing variable from the other three. On any failure the known
-// values stay as typed, the missing one is blank and still to be calculated, and the result is
-// false: CheckQC then names an impossible input, otherwise the page shows QcErrorMessage.
-bool CalculateMissingVariable(QcSheet& sheet);
-// Throws InputError for the first known value of the first tab outside its range.
-void CheckQC(const QcSheet& sheet);
-
-// The field of the second tab the user left; it decides which down-payment field wins.
-enum class MpiSender { Other, DownPaymentSum, DownPaymentPercent };
-// Inputs that cannot describe a loan (a term below one month, a negative rate, a down payment
-// above the price) leave the results they spoil blank; CheckMPI names the first of them.
-void CalcMPI(QcSheet& sheet, MpiSender sender);
-void CheckMPI(const QcSheet& sheet);
+// Both tabs from their inputs and choices, silently:
+// - the first tab, once Calculate asked for it, computes the missing variable; on any failure the
+//   known values stay as typed and the missing one is blank and still to be calculated, and the
+//   error is an InputError naming the first impossible known value or else a CalculationRefusal
+//   saying QcErrorMessage;
+// - the second tab, when it has a sales price: the down payment field the user left last wins,
+//   the other follows it; inputs that cannot describe a loan (a term below one month, a negative
+//   rate, a down payment above the price) leave the results they spoil blank and are named.
+// The first tab's error comes first.
+Recalculation Recalculate(QcSheet& sheet, const PreferredValues& prefs);
 
 // The calculator's zero or sample values.
 void ResetQC(CalculatorState& state, ValueSet set);

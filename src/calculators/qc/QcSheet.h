@@ -24,9 +24,13 @@ struct QcSheet {
     MaskedValue edtMPITermInMonths{"edtMPITermInMonths", PictureMask::Count};
     MaskedValue edtMPIPayment{"edtMPIPayment", PictureMask::Money17};
 
+    // Which of the two down payment fields the user left last: it wins, the other follows it.
+    enum class DownPaymentTyped { Sum, Percent };
+
     Missing missing = Missing::None;
     bool calculateEnabled = false;  // btnCalcQuickCalc
     Look lookLA = Look::Normal, lookIR = Look::Normal, lookPMT = Look::Normal, lookN = Look::Normal;
+    DownPaymentTyped downPaymentTyped = DownPaymentTyped::Sum;
 };
 
 // Writes the zero or the sample values of the quick calculators.

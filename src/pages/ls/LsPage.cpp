@@ -266,37 +266,26 @@ void LsPage::refreshControls() {
 }
 
 void LsPage::ChooseLoanSpreadCalculator() {
-    LsSheet& s = state().ls;
-    const bool fills = s.LoanSpreadMode >= 0 && s.LoanSpreadMode <= 3;
-    try {
-        ::ChooseLoanSpreadCalculator(s);
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (fills)
-        host().AllowPrinting();
+    const Recalculation result = Recalculate(state().ls, state().prefs);
+    allowPrintingIfFilled(result);
     refresh();
+    result.raise();
 }
 
 void LsPage::rgCalculateClick() {
     LsSheet& s = state().ls;
-    const bool fills = s.rgCalculate >= 0 && s.rgCalculate <= 3;
-    auto focus = [&] {
-        if (fills)
-            focusField(LayoutOf(s.layoutCalculation).focus);
-    };
-    try {
-        ::rgCalculateClick(s);
-    } catch (...) {
-        refresh();
-        focus();
-        throw;
-    }
-    if (fills)
-        host().AllowPrinting();
+    const Recalculation result = ::rgCalculateClick(s);
+    allowPrintingIfFilled(result);
     refresh();
-    focus();
+    if (s.rgCalculate >= 0 && s.rgCalculate <= 3)
+        focusField(LayoutOf(s.layoutCalculation).focus);
+    result.raise();
+}
+
+void LsPage::allowPrintingIfFilled(const Recalculation& result) {
+    const int mode = state().ls.LoanSpreadMode;
+    if (result.computed() && mode >= 0 && mode <= 3)
+        host().AllowPrinting();
 }
 
 void LsPage::grdLSClick() {
@@ -309,15 +298,18 @@ void LsPage::grdLSMouseMove() {
 }
 
 void LsPage::enter() {
-    ChooseLoanSpreadCalculator();
+    // A visit is no request for the results: silent.
+    allowPrintingIfFilled(Recalculate(state().ls, state().prefs));
+    refresh();
     focusField(state().ls.rgCalculate == 1 ? "edtPayment" : "edtLoan");
 }
 
 void LsPage::afterMathError(bool current) {
     if (current)
         focusField("edtLoan");
-    LsAfterMathError(state().ls);
-    if (current)
+    // The inputs stay as typed, so a loan that failed fails again and leaves its table clean.
+    CleanGrid(state().ls);
+    if (Recalculate(state().ls, state().prefs).computed() && current)
         host().AllowPrinting();
 }
 

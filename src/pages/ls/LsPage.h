@@ -56,6 +56,8 @@ private:
     void placeGroups(const LsLayout& layout);
     void focusField(const char* name);
     void selectCentre();
+    // Printing is allowed once the table of a calculation is filled.
+    void allowPrintingIfFilled(const Recalculation& result);
 
     std::array<MaskedEdit*, 4> fields_{};  // in the order of the items of rgCalculate
     QGroupBox* rgCalculate_ = nullptr;

@@ -109,8 +109,8 @@ MqPage::MqPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::MQ, hos
 
 void MqPage::calc() {
     host().AllowPrinting();
-    CalcMQ(state().mq, state().prefs);
-    CheckMQ(state().mq);
+    KeepQualifyingRatios(state().mq, state().prefs);
+    Recalculate(state().mq, state().prefs).raise();
 }
 
 void MqPage::enter() {

@@ -8,7 +8,6 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/qc/QcCalculations.h"
-#include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
 
 QcPage::QcPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::QC, host, parent) {
@@ -80,31 +79,32 @@ QWidget* QcPage::createPaymentTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     QcSheet& s = state().qc;
-    auto calc = [this](MpiSender sender) {
-        return [this, sender] {
-            CalcMPI(state().qc, sender);
-            if (state().qc.edtMPISalesPrice != 0)
-                CheckMPI(state().qc);
+    // The field left decides which down payment field wins; every other one keeps the sum.
+    using Typed = QcSheet::DownPaymentTyped;
+    auto calc = [this](Typed typed) {
+        return [this, typed] {
+            state().qc.downPaymentTyped = typed;
+            Recalculate(state().qc, state().prefs).raise();
         };
     };
     struct Row {
         const char* label;
         MaskedValue& value;
-        MpiSender sender;
+        Typed typed;
         MaskedEdit::Look look;
     };
     const Row rows[] = {
-        {"Sales Price", s.edtMPISalesPrice, MpiSender::Other, MaskedEdit::Look::Entry},
-        {"Down Payment  $", s.edtMPIDownPaymentSum, MpiSender::DownPaymentSum, MaskedEdit::Look::Entry},
-        {"or  %", s.edtMPIDownPaymentPercent, MpiSender::DownPaymentPercent, MaskedEdit::Look::Entry},
-        {"Loan Amount", s.edtMPILoanAmount, MpiSender::Other, MaskedEdit::Look::Result},
-        {"Interest Rate", s.edtMPIInterestRate, MpiSender::Other, MaskedEdit::Look::Entry},
-        {"Term in Months", s.edtMPITermInMonths, MpiSender::Other, MaskedEdit::Look::Entry},
-        {"Monthly Payment (P&&I)", s.edtMPIPayment, MpiSender::Other, MaskedEdit::Look::Result},
+        {"Sales Price", s.edtMPISalesPrice, Typed::Sum, MaskedEdit::Look::Entry},
+        {"Down Payment  $", s.edtMPIDownPaymentSum, Typed::Sum, MaskedEdit::Look::Entry},
+        {"or  %", s.edtMPIDownPaymentPercent, Typed::Percent, MaskedEdit::Look::Entry},
+        {"Loan Amount", s.edtMPILoanAmount, Typed::Sum, MaskedEdit::Look::Result},
+        {"Interest Rate", s.edtMPIInterestRate, Typed::Sum, MaskedEdit::Look::Entry},
+        {"Term in Months", s.edtMPITermInMonths, Typed::Sum, MaskedEdit::Look::Entry},
+        {"Monthly Payment (P&&I)", s.edtMPIPayment, Typed::Sum, MaskedEdit::Look::Result},
     };
     int r = 0;
     for (const Row& row : rows) {
-        MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.sender), row.look);
+        MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.typed), row.look);
         if (!edtMPISalesPrice_)
             edtMPISalesPrice_ = edit;
     }
@@ -115,18 +115,19 @@ QWidget* QcPage::createPaymentTab() {
 
 void QcPage::chooseMissing(QcSheet::Missing missing) {
     ChooseMissingVariable(state().qc, missing);
+    Recalculate(state().qc, state().prefs);
     refresh();
     (missing == QcSheet::Missing::LoanAmount ? edtIR_ : edtLA_)->setFocus(Qt::OtherFocusReason);
 }
 
 void QcPage::btnCalcQuickCalcClick() {
-    bool ok = CalculateMissingVariable(state().qc);
+    AskForMissingVariable(state().qc);
+    const Recalculation result = Recalculate(state().qc, state().prefs);
     refresh();
-    if (!ok) {
-        CheckQC(state().qc);
-        host().messages().showInformation(QcErrorMessage);
-    }
     nbkQuickCalc_->setFocus(Qt::OtherFocusReason);
+    // Only the first tab's failure is this act's to tell.
+    if (!AnswerShown(state().qc))
+        result.raise();
 }
 
 void QcPage::nbkQuickCalcTabClick(int index) {
