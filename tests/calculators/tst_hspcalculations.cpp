@@ -39,7 +39,7 @@ void TestHspCalculations::sampleValuesRecompute() {
     LoadHspValues(expected, true, StartDateOf(2024, 7));
     HspSheet s = Sample();
     QCOMPARE(s.cbHSPClosingMonth, std::string("July"));
-    CalcHSP(s, HspSender::Field);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     const auto got = Results(s);
     const auto want = Results(expected);
     for (size_t i = 0; i < got.size(); ++i)
@@ -49,11 +49,11 @@ void TestHspCalculations::sampleValuesRecompute() {
 
 void TestHspCalculations::closingMonth_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("sender");
+    QTest::addColumn<bool>("fromBox");
     QTest::addColumn<QString>("monthAfter");
     QTest::addColumn<QString>("taxesPaid");
     QTest::addColumn<QString>("netGain");
-    const int field = int(HspSender::Field), box = int(HspSender::ClosingMonth);
+    const bool field = false, box = true;
     QTest::newRow("January charges a twelfth") << "January" << box << "January"
                                                << "$48.33"
                                                << "$92,201.67";
@@ -81,13 +81,15 @@ void TestHspCalculations::closingMonth_data() {
 
 void TestHspCalculations::closingMonth() {
     QFETCH(QString, text);
-    QFETCH(int, sender);
+    QFETCH(bool, fromBox);
     QFETCH(QString, monthAfter);
     QFETCH(QString, taxesPaid);
     QFETCH(QString, netGain);
     HspSheet s = Sample();
     s.cbHSPClosingMonth = text.toStdString();
-    CalcHSP(s, static_cast<HspSender>(sender));
+    if (fromBox)
+        CorrectClosingMonth(s);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     QCOMPARE(QString::fromStdString(s.cbHSPClosingMonth), monthAfter);
     QCOMPARE(T(s.edtHSPPropertyTaxesPaid), taxesPaid);
     QCOMPARE(T(s.edtHSPTransferTaxesPaid), QString("$2,000.00"));
@@ -100,7 +102,7 @@ void TestHspCalculations::loansAbovePriceGiveANegativeGain() {
     s.edtHSPSecondLoanBalance = 10000;
     s.edtHSPOtherLoans = 1000.5;
     s.edtHSPPrepaymentPenalty = 250;
-    CalcHSP(s, HspSender::Field);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     QCOMPARE(T(s.edtHSPCosts), QString("$114,338.83"));
     QCOMPARE(T(s.edtHSPNetGain), QString("-$14,338.83"));
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/hsp/HspSheet.h"
 
@@ -9,12 +11,13 @@ struct CalculatorState;
 
 // The rules of the home seller's proceeds, on the sheet alone.
 
-// Where CalcHSP was set off: the month box corrects its own text, other fields do not.
-enum class HspSender { Field, ClosingMonth };
+// Every result from the inputs, silently. A result that cannot be held (an overflow) leaves
+// every result blank and is the error handed back.
+Recalculation Recalculate(HspSheet& sheet, const PreferredValues& prefs);
 
-// Recomputes the results. Set off by the month box, a text that is not one of the twelve
-// month names becomes "January" first.
-void CalcHSP(HspSheet& sheet, HspSender sender);
+// The month box corrects its own text: one that is not one of the twelve month names becomes
+// "January". Other fields leave a text read from a document as it is.
+void CorrectClosingMonth(HspSheet& sheet);
 
 // 1 to 12 for a closing month text that is exactly one of the month names, else 0.
 int ClosingMonthNumber(std::string_view text);

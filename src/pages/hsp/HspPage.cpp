@@ -28,7 +28,7 @@ QLabel* Note(const char* text, QWidget* parent) {
 
 HspPage::HspPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::HSP, host, parent) {
     HspSheet& s = state().hsp;
-    auto calc = [this] { calcHSP(HspSender::Field); };
+    auto calc = [this] { recalculate(); };
 
     auto* intro = new QLabel("How much will be left over after the costs of selling your home?", this);
     intro->setObjectName("lblHSPIntro");
@@ -101,9 +101,9 @@ void HspPage::enter() {
     edtHSPHouseSalesPrice_->setFocus(Qt::OtherFocusReason);
 }
 
-void HspPage::calcHSP(HspSender sender) {
+void HspPage::recalculate() {
     host().AllowPrinting();
-    CalcHSP(state().hsp, sender);
+    Recalculate(state().hsp, state().prefs).raise();
 }
 
 void HspPage::closingMonthChanged(const QString& text) {
@@ -111,7 +111,8 @@ void HspPage::closingMonthChanged(const QString& text) {
         return;
     RunGuarded([&] {
         state().hsp.cbHSPClosingMonth = text.toStdString();
-        calcHSP(HspSender::ClosingMonth);
+        CorrectClosingMonth(state().hsp);
+        recalculate();
     });
     refresh();
 }

@@ -19,7 +19,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void calcHSP(HspSender sender);
+    // The user's act: the results, and the error of an impossible input told.
+    void recalculate();
     // The user changed the month box's text (typing, choosing, leaving).
     void closingMonthChanged(const QString& text);
 
