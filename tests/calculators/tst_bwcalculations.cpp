@@ -82,10 +82,10 @@ void TestBw::calculates() {
     CalculatorState state;
     LoadBwValues(state.bw, false, state.date);
     Enter(state.bw, amount, rate, term);
-    QVERIFY(CalcBW(state));
+    QVERIFY(Recalculate(state.bw, state.prefs).computed());
     QCOMPARE(Shown(state.bw), expected);
     // A second run (leaving a result field) changes nothing.
-    QVERIFY(CalcBW(state));
+    QVERIFY(Recalculate(state.bw, state.prefs).computed());
     QCOMPARE(Shown(state.bw), expected);
 }
 
@@ -107,7 +107,8 @@ void TestBw::impossibleInputsBlankTheResults() {
     CalculatorState state;
     Enter(state.bw, amount, rate, term);
     state.bw.edtInterestSaved = 12.34;
-    QVERIFY(!CalcBW(state));
+    const Recalculation result = Recalculate(state.bw, state.prefs);
+    QVERIFY(!result.computed());
     QCOMPARE(state.bw.edtMortgageAmount.value(), amount);
     QCOMPARE(state.bw.edtMortgageInterest.value(), rate);
     QCOMPARE(state.bw.edtMortgagePeriods.value(), term);
@@ -115,7 +116,7 @@ void TestBw::impossibleInputsBlankTheResults() {
                                  &state.bw.edtInterestSaved, &state.bw.edtTimeSavedYears})
         QCOMPARE(QString::fromStdString(v->text()), QString());
     try {
-        CheckBW(state.bw);
+        result.raise();
         QFAIL("no input error");
     } catch (const InputError& e) {
         QCOMPARE(QString::fromStdString(e.field()), field);
@@ -135,7 +136,7 @@ void TestBw::resetLoadsTheValueSetItNames() {
     CalculatorState state;
     state.prefs.DefaultValueSet = valueSet;
     Enter(state.bw, 5, 5, 5);
-    QVERIFY(CalcBW(state));
+    QVERIFY(Recalculate(state.bw, state.prefs).computed());
     ResetBW(state, PreferredValueSet(state.prefs));
     QCOMPARE(Shown(state.bw), expected);
 }

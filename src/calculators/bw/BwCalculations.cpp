@@ -62,26 +62,16 @@ void CalculateWithoutInterest(BwSheet& s, double amount, int n) {
     s.edtInterestSaved = 0;
 }
 
-}  // namespace
-
 void CheckBW(const BwSheet& s) {
     RequireInRange({&s.edtMortgageAmount, &s.edtMortgageInterest, &s.edtMortgagePeriods});
 }
 
-bool CalcBW(CalculatorState& state) {
-    BwSheet& s = state.bw;
-    auto clear = [&s] {
-        ClearResults({&s.edtMortgagePayments, &s.edtMortgageTotalPaid, &s.edtMortgageCostOfLoan,
-                      &s.edtMortgageHalfPayments, &s.edtMortgageHalfTotalPaid, &s.edtMortgageHalfCostOfLoan,
-                      &s.edtTimeSavedMonths, &s.edtTimeSavedYears, &s.edtInterestSaved});
-    };
+}  // namespace
+
+Recalculation Recalculate(BwSheet& s, const PreferredValues&) {
+    Recalculation result;
     try {
         CheckBW(s);
-    } catch (const InputError&) {
-        clear();
-        return false;
-    }
-    try {
         const double r = s.edtMortgageInterest / 100;
         const double amount = s.edtMortgageAmount;
         const int n = s.edtMortgagePeriods.toInt();
@@ -89,11 +79,13 @@ bool CalcBW(CalculatorState& state) {
             CalculateWithInterest(s, amount, r, n);
         else
             CalculateWithoutInterest(s, amount, n);
-    } catch (const MathError&) {
-        clear();
-        throw;
+    } catch (...) {
+        ClearResults({&s.edtMortgagePayments, &s.edtMortgageTotalPaid, &s.edtMortgageCostOfLoan,
+                      &s.edtMortgageHalfPayments, &s.edtMortgageHalfTotalPaid, &s.edtMortgageHalfCostOfLoan,
+                      &s.edtTimeSavedMonths, &s.edtTimeSavedYears, &s.edtInterestSaved});
+        result.error = std::current_exception();
     }
-    return true;
+    return result;
 }
 
 void ResetBW(CalculatorState& state, ValueSet set) {

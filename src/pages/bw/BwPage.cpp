@@ -86,6 +86,5 @@ void BwPage::enter() {
 
 void BwPage::recalculate() {
     host().AllowPrinting();
-    CalcBW(state());
-    CheckBW(state().bw);
+    Recalculate(state().bw, state().prefs).raise();
 }

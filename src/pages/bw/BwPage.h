@@ -8,8 +8,8 @@ public:
     explicit BwPage(PageHost& host, QWidget* parent = nullptr);
 
     void enter() override;
-    // Leaving a money or count field: CalcBW, printing on, and the focus back to the loan amount
-    // when a math error reset the page.
+    // Leaving a money or count field: printing on, the results, and the error of an impossible
+    // input told.
     void recalculate();
 
 private:
