@@ -134,7 +134,7 @@ void TestChartData::rentVersusBuyByYear() {
     QCOMPARE(rent.points.back().y, s.edtRVBValueOfRenting.value());
     RvbSheet oneYear = s;
     oneYear.edtRVBTerm = 1;
-    CalcRVB(oneYear);
+    QVERIFY(Recalculate(oneYear, PreferredValues()).computed());
     QCOMPARE(own.points.front().x, 1.0);
     QCOMPARE(own.points.front().y, oneYear.edtRVBValueOfPurchase.value());
 }

@@ -53,7 +53,7 @@ void TestRvbCalculations::sampleValuesRecompute() {
     LoadRvbValues(s, true, StartDateOf(2024, 7));
     for (MaskedValue* v : Results(s))
         *v = 0;
-    CalcRVB(s);
+    Recalculate(s, PreferredValues());
     const auto got = Results(s);
     const auto want = Results(expected);
     for (size_t i = 0; i < got.size(); ++i)
@@ -97,7 +97,7 @@ void TestRvbCalculations::calcRVB() {
     const auto fields = Inputs(s);
     for (qsizetype i = 0; i < inputs.size(); ++i)
         *fields[size_t(i)] = inputs[i];
-    CalcRVB(s);
+    Recalculate(s, PreferredValues());
     QStringList got;
     for (MaskedValue* v : Results(s))
         got << T(*v);
@@ -125,11 +125,11 @@ void TestRvbCalculations::growthBeyondItsRangeIsNamed() {
     LoadRvbValues(s, true, StartDateOf(2024, 7));
     s.edtRVBPropertyAppreciation = 999;  // would overflow over 300 years
     s.edtRVBTerm = 300;
-    CalcRVB(s);
+    const Recalculation result = Recalculate(s, PreferredValues());
     QVERIFY(s.edtRVBGain.blank());
     QCOMPARE(s.edtRVBTerm.value(), 300.0);
     try {
-        CheckRVB(s);
+        result.raise();
         QFAIL("no input was named");
     } catch (const InputError& e) {
         QCOMPARE(QString::fromStdString(e.field()), QString("edtRVBTerm"));

@@ -13,6 +13,8 @@ double AffordablePrice(double loan, double downPayment) {
     return std::ceil(loan - 0.005) + downPayment;
 }
 
+namespace {
+
 void CheckRVB(const RvbSheet& s) {
     RequireInRange({&s.edtRVBMonthlyRent, &s.edtRVBRentIncrease, &s.edtRVBTerm, &s.edtRVBDownPayment,
                     &s.edtRVBEstimatedReturn, &s.edtRVBInterestRate, &s.edtRVBLoanTerm, &s.edtRVBIncomeTax,
@@ -20,15 +22,8 @@ void CheckRVB(const RvbSheet& s) {
                     &s.edtRVBSellingCostPercent});
 }
 
-void CalcRVB(RvbSheet& s) {
-    try {
-        CheckRVB(s);
-    } catch (const InputError&) {
-        ClearResults({&s.edtRVBHousePrice, &s.edtRVBRentSpent, &s.edtRVBInvestmentValue,
-                      &s.edtRVBTaxDeductions, &s.edtRVBAppreciation, &s.edtRVBValueOfPurchase,
-                      &s.edtRVBValueOfRenting, &s.edtRVBGain});
-        return;
-    }
+void Compute(RvbSheet& s) {
+    CheckRVB(s);
     const double rent = s.edtRVBMonthlyRent;
     const int years = s.edtRVBTerm.toInt();
     const int loanYears = s.edtRVBLoanTerm.toInt();
@@ -64,6 +59,21 @@ void CalcRVB(RvbSheet& s) {
     s.edtRVBGain = owning - s.edtRVBValueOfRenting;
 }
 
+}  // namespace
+
+Recalculation Recalculate(RvbSheet& s, const PreferredValues&) {
+    Recalculation result;
+    try {
+        Compute(s);
+    } catch (...) {
+        ClearResults({&s.edtRVBHousePrice, &s.edtRVBRentSpent, &s.edtRVBInvestmentValue,
+                      &s.edtRVBTaxDeductions, &s.edtRVBAppreciation, &s.edtRVBValueOfPurchase,
+                      &s.edtRVBValueOfRenting, &s.edtRVBGain});
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
 void ResetRVB(CalculatorState& state, ValueSet set) {
     LoadRvbValues(state.rvb, set == ValueSet::Samples, state.date);
 }
@@ -76,7 +86,9 @@ ChartData RvbChart(const RvbSheet& s) {
     RvbSheet year = s;
     for (int y = 1; y <= years; ++y) {
         year.edtRVBTerm = y;
-        CalcRVB(year);
+        // A year that cannot be computed ends the lines: the later ones cannot be either.
+        if (!Recalculate(year, PreferredValues()).computed())
+            break;
         chart.series[0].points.push_back({double(y), year.edtRVBValueOfPurchase});
         chart.series[1].points.push_back({double(y), year.edtRVBValueOfRenting});
     }

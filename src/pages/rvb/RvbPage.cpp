@@ -87,6 +87,5 @@ void RvbPage::enter() {
 void RvbPage::calcRVB() {
     // Printing comes first: a calculation that fails still leaves the page printable.
     host().AllowPrinting();
-    CalcRVB(state().rvb);
-    CheckRVB(state().rvb);
+    Recalculate(state().rvb, state().prefs).raise();
 }
