@@ -105,7 +105,7 @@ void TestChartData::refinancingSavings() {
     s.edtNewInterestRate = 6;
     s.edtRefiClosingCosts = 3000;
     s.edtMonthsUntilSell = 60;
-    CalcRefi(s);
+    Recalculate(s, PreferredValues());
     const ChartData chart = RcChart(s);
     const ChartSeries& savings = chart.series.at(0);
     QCOMPARE(savings.points.size(), size_t(61));
@@ -118,14 +118,14 @@ void TestChartData::refinancingSavings() {
 
     // A sale before the break-even marks nothing.
     s.edtMonthsUntilSell = 12;
-    CalcRefi(s);
+    Recalculate(s, PreferredValues());
     QVERIFY(!RcChart(s).marker);
 }
 
 void TestChartData::rentVersusBuyByYear() {
     RvbSheet s;
     LoadRvbValues(s, true, StartDateOf(2024, 7));
-    CalcRVB(s);
+    QVERIFY(Recalculate(s, PreferredValues()).computed());
     const ChartData chart = RvbChart(s);
     const ChartSeries& own = Named(chart, "Effective Gain of Owning");
     const ChartSeries& rent = Named(chart, "Actual Cost of Renting");

@@ -44,7 +44,7 @@ void TestRcCalculations::sampleValuesRecompute() {
     LoadRcValues(s, true, StartDateOf(2024, 7));
     for (MaskedValue* v : Results(s))
         *v = 0;
-    CalcRefi(s);
+    Recalculate(s, PreferredValues());
     const auto got = Results(s);
     const auto want = Results(expected);
     for (size_t i = 0; i < got.size(); ++i)
@@ -100,7 +100,7 @@ void TestRcCalculations::calcRefi() {
                              &s.edtNewInterestRate, &s.edtRefiClosingCosts, &s.edtMonthsUntilSell};
     for (qsizetype i = 0; i < inputs.size(); ++i)
         *fields[i] = inputs[i];
-    CalcRefi(s);
+    Recalculate(s, PreferredValues());
     QStringList got;
     for (MaskedValue* v : Results(s))
         got << T(*v);
@@ -121,6 +121,7 @@ void TestRcCalculations::closingCostsSumIntoThePage() {
         amount += 0.01;  // every fee distinct, so a missing one shows in the cents
     }
     CalcClosingCosts(s);
+    Recalculate(s, PreferredValues());
     QCOMPARE(T(s.edtClosingFees), QString("$1,200.66"));
     QCOMPARE(T(s.edtRefiClosingCosts), QString("$1,200.66"));
 }
@@ -135,10 +136,12 @@ void TestRcCalculations::panelOpensClosesAndClears() {
     s.edtPrepaymentPenalty = 1000;
     CalcClosingCosts(s);
     CloseClosingCosts(s);
+    Recalculate(s, PreferredValues());
     QVERIFY(!s.closingCostsVisible);
     QCOMPARE(T(s.edtTotalSaved), QString("$60,589.81"));  // recomputed with the 1,300.00
 
     ClearClosingCosts(s);
+    Recalculate(s, PreferredValues());
     QCOMPARE(T(s.edtAppraisalFee), QString("$0.00"));
     QCOMPARE(T(s.edtPrepaymentPenalty), QString("$0.00"));
     QCOMPARE(T(s.edtClosingFees), QString("$0.00"));
@@ -186,7 +189,7 @@ void TestRcCalculations::breakEven() {
     s.edtNewInterestRate = newRate;
     s.edtRefiClosingCosts = costs;
     s.edtMonthsUntilSell = monthsUntilSell;
-    CalcRefi(s);
+    Recalculate(s, PreferredValues());
     QCOMPARE(s.refiBreakEvenNever ? QString() : T(s.edtRefiBreakEven), shown);
     QCOMPARE(QString::fromStdString(s.lblRefiBreakEven), sentence);
     if (s.refiBreakEvenNever || costs == 0)

@@ -46,7 +46,7 @@ std::string SecondDocument() {
     state.amort.edtExtraAmount = 1000;
     btnRecalcExtraClick(state.amort, quiet);
     state.rc.edtRefiClosingCosts = 2000;
-    CalcRefi(state.rc);
+    Recalculate(state.rc, state.prefs);
     return WriteDocument(state);
 }
 

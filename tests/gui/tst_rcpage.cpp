@@ -113,7 +113,8 @@ void TestRcPage::itemizedClosingCosts() {
     QTest::mouseClick(window->findChild<QLineEdit*>("edtOtherFees"), Qt::LeftButton);
     QTRY_COMPARE(focusedName(), QString("btnCloseClosingCosts"));
     QCOMPARE(FieldText(*window, "edtClosingFees"), QString("$1,775.50"));
-    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$61,889.81"));  // not yet recomputed
+    // The results behind the panel already follow its fees.
+    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$60,114.31"));
 
     click("btnCloseClosingCosts");
     QVERIFY(!panel->isVisible());

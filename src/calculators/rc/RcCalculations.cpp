@@ -62,6 +62,8 @@ ChartData RcChart(const RcSheet& s) {
     const double oldPayment = s.edtOldPayment, newPayment = s.edtNewPayment, costs = s.edtRefiClosingCosts;
     auto saved = [&](int m) { return std::min(m, remaining) * oldPayment - m * newPayment - costs; };
     ChartData chart{"Month", {{"Net savings", {}}}, {}, {}};
+    if (s.edtNewPayment.blank())
+        return chart;  // the loans could not be computed
     for (int m = 0; m <= std::max(0, s.sellMonths); ++m)
         chart.series[0].points.push_back({double(m), saved(m)});
     const int breakEven = s.edtRefiBreakEven.toInt();
@@ -72,6 +74,8 @@ ChartData RcChart(const RcSheet& s) {
     return chart;
 }
 
+namespace {
+
 void CheckRC(const RcSheet& s) {
     RequireInRange({&s.edtOldLoan, &s.edtOldTerm, &s.edtOldInterestRate, &s.edtOldPaymentsMade, &s.edtNewLoan,
                     &s.edtNewTerm, &s.edtNewInterestRate, &s.edtRefiClosingCosts, &s.edtMonthsUntilSell});
@@ -81,17 +85,15 @@ void CheckRC(const RcSheet& s) {
                          false);
 }
 
-void CalcRefi(RcSheet& s) {
-    try {
-        CheckRC(s);
-    } catch (const InputError&) {
-        ClearResults({&s.edtOldPaymentsRemaining, &s.edtOldPayment, &s.edtNewPayment, &s.edtPaymentSaved,
-                      &s.edtTotalPaymentSaved, &s.edtOldEquity, &s.edtNewEquity, &s.edtEquitySavings,
-                      &s.edtTotalSaved, &s.edtRefiBreakEven});
-        s.lblRefiBreakEven.clear();
-        s.sellMonths = std::max(0, std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt()));
-        return;
-    }
+double FeeTotal(RcSheet& s) {
+    double total = 0;
+    for (const MaskedValue* fee : Fees(s))
+        total += *fee;
+    return total;
+}
+
+void Compute(RcSheet& s) {
+    CheckRC(s);
     const int sellMonths = std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt());
 
     // Payments made beyond the term leave nothing to pay on the current loan.
@@ -129,12 +131,33 @@ void CalcRefi(RcSheet& s) {
     s.lblRefiBreakEven = BreakEvenText(s, breakEven);
 }
 
+}  // namespace
+
+Recalculation Recalculate(RcSheet& s, const PreferredValues&) {
+    Recalculation result;
+    try {
+        s.edtClosingFees = FeeTotal(s);
+    } catch (...) {
+        s.edtClosingFees.clear();
+        result.error = std::current_exception();
+    }
+    try {
+        Compute(s);
+    } catch (...) {
+        ClearResults({&s.edtOldPaymentsRemaining, &s.edtOldPayment, &s.edtNewPayment, &s.edtPaymentSaved,
+                      &s.edtTotalPaymentSaved, &s.edtOldEquity, &s.edtNewEquity, &s.edtEquitySavings,
+                      &s.edtTotalSaved, &s.edtRefiBreakEven});
+        s.refiBreakEvenNever = true;  // no month to show or mark
+        s.lblRefiBreakEven.clear();
+        s.sellMonths = std::max(0, std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt()));
+        if (!result.error)
+            result.error = std::current_exception();
+    }
+    return result;
+}
+
 void CalcClosingCosts(RcSheet& s) {
-    double total = 0;
-    for (const MaskedValue* fee : Fees(s))
-        total += *fee;
-    s.edtClosingFees = total;
-    s.edtRefiClosingCosts = total;
+    s.edtRefiClosingCosts = FeeTotal(s);
 }
 
 void OpenClosingCosts(RcSheet& s) {
@@ -143,13 +166,11 @@ void OpenClosingCosts(RcSheet& s) {
 
 void CloseClosingCosts(RcSheet& s) {
     s.closingCostsVisible = false;
-    CalcRefi(s);
 }
 
 void ClearClosingCosts(RcSheet& s) {
     for (MaskedValue* fee : Fees(s))
         *fee = 0;
-    s.edtClosingFees = 0;
 }
 
 std::string SellText(const RcSheet& s) {

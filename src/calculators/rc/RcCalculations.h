@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "calculators/ChartData.h"
+#include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/rc/RcSheet.h"
 
@@ -12,11 +14,11 @@ struct CalculatorState;
 
 // The rules of the refinancing calculator, on the sheet alone.
 
-// Recomputes every result from the page's inputs.
-void CalcRefi(RcSheet& sheet);
-// Throws InputError for the first input that cannot describe the two loans (payments made
-// beyond the current term, a term below one month); CalcRefi then leaves the results blank.
-void CheckRC(const RcSheet& sheet);
+// Every result from the page's inputs, silently: the panel's fee total, both loans, the savings,
+// the break-even month and its sentence, and the months lblSell names. Inputs that cannot
+// describe the two loans (payments made beyond the current term, a term below one month; the
+// error names the first) and a math error leave the loans' results blank, with no break-even.
+Recalculation Recalculate(RcSheet& sheet, const PreferredValues& prefs);
 
 // The months until the monthly payment savings repay the closing costs, rounded up: 0 without
 // closing costs, none (nullopt) when the new payment saves nothing each month or the savings
@@ -24,18 +26,18 @@ void CheckRC(const RcSheet& sheet);
 std::optional<int> RefiBreakEven(const RcSheet& sheet);
 
 // The savings chart: for each month from 0 to the months until sale, the payment savings so far
-// less the closing costs, with the break-even month marked.
+// less the closing costs, with the break-even month marked; no points when the loans could not
+// be computed.
 ChartData RcChart(const RcSheet& sheet);
 
-// Sums the twelve fees of the itemized panel into its total and the page's closing costs.
+// Leaving a fee of the itemized panel: the twelve fees become the page's closing costs.
 void CalcClosingCosts(RcSheet& sheet);
 
 // btnCalcFees: shows the itemized panel.
 void OpenClosingCosts(RcSheet& sheet);
-// OK of the panel: hides it and recomputes the page with its closing costs.
+// OK of the panel: hides it.
 void CloseClosingCosts(RcSheet& sheet);
-// Zeroes the twelve fees and the panel's total (the page's closing costs follow once a fee
-// field is left).
+// Zeroes the twelve fees (the page's closing costs follow once a fee field is left).
 void ClearClosingCosts(RcSheet& sheet);
 
 // The text of lblSell: "If you sell in 240 months,".

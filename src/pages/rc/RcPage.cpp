@@ -202,13 +202,14 @@ void RcPage::enter() {
 }
 
 void RcPage::calcRefi() {
-    CalcRefi(state().rc);
     host().AllowPrinting();
-    CheckRC(state().rc);
+    Recalculate(state().rc, state().prefs).raise();
 }
 
 void RcPage::calcClosingCosts(bool lastFee) {
     CalcClosingCosts(state().rc);
+    // A fee names no other field: what the loans cannot compute is told when the user computes.
+    Recalculate(state().rc, state().prefs);
     if (lastFee) {
         // The focus is still moving away from the field; move it on once that is done.
         QTimer::singleShot(0, btnCloseClosingCosts_, [this] {
@@ -226,6 +227,7 @@ void RcPage::btnCalcFeesClick() {
 
 void RcPage::btnCloseClosingCostsClick() {
     CloseClosingCosts(state().rc);
+    Recalculate(state().rc, state().prefs);
     host().AllowPrinting();
     refresh();
     edtMonthsUntilSell_->setFocus(Qt::OtherFocusReason);
@@ -233,6 +235,7 @@ void RcPage::btnCloseClosingCostsClick() {
 
 void RcPage::btnClearClosingCostsClick() {
     ClearClosingCosts(state().rc);
+    Recalculate(state().rc, state().prefs);
     refresh();
     edtDiscountPoints_->setFocus(Qt::OtherFocusReason);
 }
