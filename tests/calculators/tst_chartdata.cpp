@@ -143,8 +143,7 @@ void TestChartData::prepaymentBalances() {
     CalculatorState state;
     state.prefs.DefaultValueSet = 1;
     ResetPPC(state, PreferredValueSet(state.prefs));
-    Quiet quiet;
-    QVERIFY(CalcPPC(state, quiet));
+    QVERIFY(Recalculate(state.ppc, state.prefs).computed());
     const ChartData chart = PpcChart(state.ppc);
     const ChartSeries& with = Named(chart, "With extra payment");
     const ChartSeries& without = Named(chart, "Without extra payment");

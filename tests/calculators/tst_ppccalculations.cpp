@@ -5,7 +5,6 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/InputError.h"
 #include "calculators/ppc/PpcCalculations.h"
-#include "core/MessageSink.h"
 
 // The prepayment calculator on its sheet and engine: worked loans, zero rates and terms, Clear,
 // refused extra amounts and the silent reset after a floating-point error.
@@ -23,12 +22,6 @@ private slots:
 };
 
 namespace {
-
-class RecordingSink : public MessageSink {
-public:
-    void showInformation(const std::string& text) override { texts << QString::fromStdString(text); }
-    QStringList texts;
-};
 
 QString T(const MaskedValue& v) {
     return QString::fromStdString(v.text());
@@ -114,11 +107,11 @@ void TestPpc::calculates() {
     QFETCH(QStringList, expected);
     CalculatorState state;
     Enter(state.ppc, loan);
-    RecordingSink sink;
-    QVERIFY(CalcPPC(state, sink));
+    const Recalculation result = Recalculate(state.ppc, state.prefs);
+    QVERIFY(result.computed());
     QCOMPARE(Shown(state.ppc), expected);
     QCOMPARE(state.ppc.engine.NumberOfPayments(), state.ppc.edtPPCTerm.toInt());
-    QCOMPARE(sink.texts, QStringList());
+    QVERIFY(result.notices.empty());
 }
 
 void TestPpc::clear_data() {
@@ -133,13 +126,14 @@ void TestPpc::clear() {
     QFETCH(bool, calculateFirst);
     QFETCH(bool, resetFirst);
     CalculatorState state;
-    RecordingSink sink;
     LoadPpcValues(state.ppc, true, state.date);
     if (calculateFirst)
-        QVERIFY(CalcPPC(state, sink));
+        QVERIFY(Recalculate(state.ppc, state.prefs).computed());
     if (resetFirst)
         ResetPPC(state, PreferredValueSet(state.prefs));
-    QVERIFY(ClearPPC(state, sink));
+    ClearPPC(state.ppc);
+    const Recalculation result = Recalculate(state.ppc, state.prefs);
+    QVERIFY(result.computed());
     // The results with prepayments equal those without: the full term and no saving.
     QCOMPARE(Shown(state.ppc),
              (QStringList{"$100,000.00", "8.7500%", "360", "$1,200.00", "$580.00", "$600.00", "$786.70",
@@ -149,7 +143,7 @@ void TestPpc::clear() {
     QCOMPARE(state.ppc.engine.Payments().back().Balance, 0.0);
     for (const TPayment& row : state.ppc.engine.Payments())
         QCOMPARE(row.Prepayment, 0.0);
-    QCOMPARE(sink.texts, QStringList());
+    QVERIFY(result.notices.empty());
 }
 
 void TestPpc::impossibleInputsBlankTheResults_data() {
@@ -164,28 +158,26 @@ void TestPpc::impossibleInputsBlankTheResults() {
     QFETCH(double, term);
     QFETCH(double, extra);
     CalculatorState state;
-    RecordingSink sink;
     Enter(state.ppc, SampleLoan);
-    QVERIFY(CalcPPC(state, sink));
+    QVERIFY(Recalculate(state.ppc, state.prefs).computed());
     state.ppc.edtPPCTerm = term;
     state.ppc.edtPPCExtraAmount = extra;
-    QVERIFY(!CalcPPC(state, sink));
+    const Recalculation result = Recalculate(state.ppc, state.prefs);
     QCOMPARE(state.ppc.edtPPCAmountBorrowed.value(), 100000.0);
     QCOMPARE(state.ppc.edtPPCTerm.value(), term);
     QCOMPARE(state.ppc.edtPPCExtraAmount.value(), extra);
-    QVERIFY_THROWS_EXCEPTION(InputError, CheckPPC(state.ppc));
+    QVERIFY_THROWS_EXCEPTION(InputError, result.raise());
     for (const MaskedValue* v : {&state.ppc.edtPPCPayment, &state.ppc.edtPPCTotalInterest,
                                  &state.ppc.edtPPCNewTerm, &state.ppc.edtPPCSavings})
         QCOMPARE(QString::fromStdString(v->text()), QString());
     QVERIFY(state.ppc.engine.Payments().empty());
-    QCOMPARE(sink.texts, QStringList());
+    QVERIFY(result.notices.empty());
 }
 
 void TestPpc::resetMakesNewEngine() {
     CalculatorState state;
-    RecordingSink sink;
     Enter(state.ppc, SampleLoan);
-    QVERIFY(CalcPPC(state, sink));
+    QVERIFY(Recalculate(state.ppc, state.prefs).computed());
     state.ppc.selection = PpcSheet::PrepaymentSelection::Range;
     state.prefs.DefaultValueSet = 0;
     ResetPPC(state, PreferredValueSet(state.prefs));

@@ -7,6 +7,7 @@
 #include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
+#include "core/MessageSink.h"
 #include "core/MortLib.h"
 #include "core/NumberText.h"
 
@@ -31,13 +32,19 @@ const TPayment& LastRow(const TMortgage& engine) {
     return engine.Payments().back();
 }
 
-// True when the engine's schedule is the one of the loan on the page.
-bool EngineHoldsLoan(const PpcSheet& s) {
-    const TMortgage& e = s.engine;
-    const int n = s.edtPPCTerm.toInt();
-    return n > 0 && e.NumberOfPayments() == n &&
-           Money::FromDollars(e.Principal()) == s.edtPPCAmountBorrowed.money() &&
-           std::llround(e.AnnualRate() * 1e6) == std::llround(s.edtPPCInterest * 1e4);
+// Keeps what the engine has to tell, for the handler of the user's act to show.
+class Notices : public MessageSink {
+public:
+    explicit Notices(std::vector<std::string>& texts) : texts_(texts) {}
+    void showInformation(const std::string& text) override { texts_.push_back(text); }
+
+private:
+    std::vector<std::string>& texts_;
+};
+
+void CheckPPC(const PpcSheet& s) {
+    RequireInRange({&s.edtPPCAmountBorrowed, &s.edtPPCInterest, &s.edtPPCTerm, &s.edtPPCPropertyTaxes,
+                    &s.edtPPCInsurance, &s.edtPPCPMI, &s.edtPPCExtraAmount});
 }
 
 void Calculate(PpcSheet& s, MessageSink& messages) {
@@ -96,50 +103,31 @@ void InitPPC(PpcSheet& s) {
     s.edtPPCSavings = s.edtPPCTotalPrincipalAndInterest - s.edtPPCTotalInterestAndPrincipalWithPrepayments;
 }
 
-void CheckPPC(const PpcSheet& s) {
-    RequireInRange({&s.edtPPCAmountBorrowed, &s.edtPPCInterest, &s.edtPPCTerm, &s.edtPPCPropertyTaxes,
-                    &s.edtPPCInsurance, &s.edtPPCPMI, &s.edtPPCExtraAmount});
-}
-
-bool CalcPPC(CalculatorState& state, MessageSink& messages) {
-    PpcSheet& s = state.ppc;
-    auto clear = [&s] {
+Recalculation Recalculate(PpcSheet& s, const PreferredValues&) {
+    Recalculation result;
+    try {
+        CheckPPC(s);
+        Notices notices(result.notices);
+        Calculate(s, notices);
+    } catch (...) {
         s.engine = TMortgage();
         ClearResults({&s.edtPPCPayment, &s.edtPPCTotalPayment, &s.edtPPCTotalInterest,
                       &s.edtPPCTotalPrincipalAndInterest, &s.edtPPCNewPayment, &s.edtPPCNewTotalPayment,
                       &s.edtPPCTotalInterestWithPrepayments,
                       &s.edtPPCTotalInterestAndPrincipalWithPrepayments, &s.edtPPCNewTerm, &s.edtPPCSavings});
-    };
-    try {
-        CheckPPC(s);
-    } catch (const InputError&) {
-        clear();
-        return false;
+        result.error = std::current_exception();
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const std::out_of_range&) {
+            result.error = std::make_exception_ptr(MathError());  // a schedule without rows
+        } catch (...) {
+        }
     }
-    try {
-        Calculate(s, messages);
-    } catch (const MathError&) {
-        clear();
-        throw;
-    } catch (const std::out_of_range&) {
-        clear();
-        throw MathError();
-    }
-    return true;
+    return result;
 }
 
-bool ClearPPC(CalculatorState& state, MessageSink& messages) {
-    PpcSheet& s = state.ppc;
-    if (!EngineHoldsLoan(s) && !CalcPPC(state, messages))
-        return false;
-    if (!s.engine.Payments().empty()) {
-        s.engine.ClearPrepayments();
-        InitPPC(s);
-    }
+void ClearPPC(PpcSheet& s) {
     s.edtPPCExtraAmount = 0;
-    s.edtPPCNewPayment = s.edtPPCPayment;
-    s.edtPPCNewTotalPayment = s.edtPPCTotalPayment;
-    return true;
 }
 
 void ResetPPC(CalculatorState& state, ValueSet set) {

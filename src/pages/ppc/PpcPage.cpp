@@ -11,6 +11,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/ppc/PpcCalculations.h"
+#include "core/MessageSink.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 
@@ -123,15 +124,23 @@ void PpcPage::enter() {
     edtPPCAmountBorrowed_->setFocus(Qt::OtherFocusReason);
 }
 
+Recalculation PpcPage::recalculateAndTell() {
+    const Recalculation result = Recalculate(state().ppc, state().prefs);
+    for (const std::string& notice : result.notices)
+        host().messages().showInformation(notice);
+    return result;
+}
+
 void PpcPage::recalculate() {
     host().AllowPrinting();
-    CalcPPC(state(), host().messages());
-    CheckPPC(state().ppc);
+    recalculateAndTell().raise();
 }
 
 void PpcPage::btnPPCClearClick() {
     host().AllowPrinting();
-    ClearPPC(state(), host().messages());
+    ClearPPC(state().ppc);
+    // Clear names no field: what cannot be computed is told when the user computes.
+    recalculateAndTell();
     refresh();
     edtPPCAmountBorrowed_->setFocus(Qt::OtherFocusReason);
 }

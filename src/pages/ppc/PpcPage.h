@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/Recalculation.h"
 #include "widgets/CalculatorPage.h"
 
 class ChartView;
@@ -13,7 +14,8 @@ public:
     explicit PpcPage(PageHost& host, QWidget* parent = nullptr);
 
     void enter() override;
-    // Leaving a money, rate or count field: CalcPPC with printing on.
+    // Leaving a money, rate or count field: printing on, the results, the engine's notices and
+    // the error of an impossible input told.
     void recalculate();
     void btnPPCClearClick();
 
@@ -24,7 +26,8 @@ private:
     QWidget* createLoanInformation();
     QWidget* createPrepaymentResults();
     void createHiddenChoice(QWidget* parent);
-    // After the page was reset by a failed calculation: show it, focus the amount borrowed.
+    // The recalculation of the user's act, its notices shown.
+    Recalculation recalculateAndTell();
 
     MaskedEdit* edtPPCAmountBorrowed_ = nullptr;
     MaskedEdit* edtPPCExtraAmount_ = nullptr;
