@@ -142,7 +142,7 @@ void TestEcc::affordability() {
     in.years = years;
     in.downPercent = downPercent;
     Fill(s, in);
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QStringList got{T(s.edtEccCPurchasePrice), T(s.edtEccCDownPayment), T(s.edtEccCLoanAmount),
                     T(s.edtEccCPandI),         T(s.edtEccCpmi),         T(s.edtEccCMonthlyPayment),
                     T(s.edtEccCHousingRatio),  T(s.edtEccCDebtRatio)};
@@ -199,7 +199,7 @@ void TestEcc::lockStates() {
     s.edtEccCPurchasePrice = price;
     s.edtEccCDownPayment = down;
     s.edtEccCLoanAmount = loan;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QStringList got{T(s.edtEccCPurchasePrice),     T(s.edtEccCDownPayment), T(s.edtEccCLoanAmount),
                     T(s.edtEccDownPaymentPercent), T(s.edtPMIPercent),      T(s.edtEccCPandI)};
     QCOMPARE(got, expected);
@@ -227,7 +227,7 @@ void TestEcc::fullDownPaymentIsAMathError() {
     if (locks >= 0)
         Unlock(s, Locks(locks));
     s.edtEccCLoanAmount = 100000;
-    QVERIFY_THROWS_EXCEPTION(MathError, CalcECC(s, prefs));
+    QVERIFY_THROWS_EXCEPTION(MathError, Recalculate(s, prefs).raise());
 }
 
 void TestEcc::lineItemsAndCashToClose() {
@@ -239,7 +239,7 @@ void TestEcc::lineItemsAndCashToClose() {
     ShowClosingCosts(s, ClosingCostDefaults{});
     ShowEscrowCounts(s, EscrowCounts{});
     s.edtPMIIMonths = 2;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(T(s.edtOriginationFee), QString("$1,216.00"));
     QCOMPARE(T(s.edtLOF), QString("$608.00"));
     // 608 + 1216 + 42 + 300 + 85 + 0 + 75 + 100 + 200 + 50 + 300 + one month of PMI (0)
@@ -254,7 +254,7 @@ void TestEcc::lineItemsAndCashToClose() {
 
     // With PMI, one month goes into the closing costs and two into the reserves.
     s.edtEccDownPaymentPercent = 10;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(T(s.edtEccCpmi), QString("$49.14"));
     QCOMPARE(T(s.edtPMII), QString("$98.28"));
     QCOMPARE(T(s.edtPMIPercent), QString("0.52%"));
@@ -266,13 +266,13 @@ void TestEcc::countsAndZeroCostsGiveZeroRows() {
     PreferredValues prefs;
     Fill(s, Inputs{});
     ShowEscrowCounts(s, EscrowCounts{0, 3, 12, 0});
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(T(s.edtII), QString("$0.00"));
     QCOMPARE(T(s.edtHOII), QString("$0.00"));
     QCOMPARE(T(s.edtHOIP), QString("$360.00"));
     s.edtECCTax = 0;
     s.edtECCInsurance = 0;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(T(s.edtPTI), QString("$0.00"));
     QCOMPARE(T(s.edtHOIP), QString("$0.00"));
 }
@@ -284,7 +284,7 @@ void TestEcc::negativeCashToCloseIsShown() {
     ShowClosingCosts(s, ClosingCostDefaults{});
     ShowEscrowCounts(s, EscrowCounts{});
     s.edtSellerPaid = 90000;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     // 30,400 + 1,152 + 1,219.81 - 90,000
     QCOMPARE(T(s.edtEccCCashRequiredToClose), QString("-$57,228.19"));
 }
@@ -313,36 +313,33 @@ void TestEcc::lockButtonsKeepPriceAndLoanApart() {
 
 void TestEcc::panelsTotalTheirLineItems() {
     EccSheet s;
+    PreferredValues prefs;
+    Fill(s, Inputs{});
     OpenClosingPanel(s);
     QCOMPARE(s.openPanel, EccSheet::Panel::ClosingCosts);
     ClosingCostDefaults costs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     ShowClosingCosts(s, costs);
-    s.edtOriginationFee = 100;
-    s.edtLOF = 200;
-    s.edtEccCpmi = 0.5;
+    s.edtEccOriginationPoints = 1;
     ClosingCostDefaults typed = TypedClosingCosts(s);
     QCOMPARE(typed.TitleSearch, 6.0);
     QCOMPARE(typed.SellerPaid, 10.0);
     CloseClosingPanel(s);
     QCOMPARE(s.openPanel, EccSheet::Panel::None);
-    QCOMPARE(T(s.edtEccCClosingCosts), QString("$345.50"));  // 1..9 + 100 + 200 + 0.50, seller-paid apart
+    QVERIFY(Recalculate(s, prefs).computed());
+    QCOMPARE(T(s.edtEccCClosingCosts), QString("$1,261.00"));  // 1..9 + 1 % of 121,600, seller-paid apart
 
     OpenEscrowPanel(s);
     QCOMPARE(s.openPanel, EccSheet::Panel::Escrows);
-    QCOMPARE(T(s.edtEccCClosingCosts), QString("$345.50"));  // opening changes nothing
     ShowEscrowCounts(s, EscrowCounts{10, 4, 11, 3});
     QCOMPARE(T(s.edtHOIPMonths), QString("11"));
     EscrowCounts counts = TypedEscrowCounts(s);
     QCOMPARE(counts.InterimInterestDays, 10);
     QCOMPARE(counts.HomeownersRenewalMonths, 3);
-    s.edtII = 1;
-    s.edtPMII = 2;
-    s.edtHOIP = 3;
-    s.edtHOII = 4;
-    s.edtPTI = 5.25;
     CloseEscrowPanel(s);
     QCOMPARE(s.openPanel, EccSheet::Panel::None);
-    QCOMPARE(T(s.edtEccCEscrows), QString("$15.25"));
+    QVERIFY(Recalculate(s, prefs).computed());
+    // 7 % of 121,600 for 10 days, 11 and 3 months of 30, 4 months of 150
+    QCOMPARE(T(s.edtEccCEscrows), QString("$1,253.21"));
 }
 
 void TestEcc::resetRelocksLoadsAndRecalculates_data() {
@@ -467,7 +464,7 @@ void TestEcc::annualPercentageRate() {
     s.edtRF = thirdParty / 4;
     s.edtPTIMonths = 3;
     s.edtHOIIMonths = 2;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(T(s.edtEccCAPR), apr);
     if (charges == QList<double>{0, 0, 0, 0, 0})
         QCOMPARE(s.edtEccCAPR.value(), rate);
@@ -507,7 +504,7 @@ void TestEcc::pmiEnd() {
     Fill(s, in);
     Unlock(s, Locks::Price);
     s.edtEccCPurchasePrice = 200000;
-    CalcECC(s, prefs);
+    Recalculate(s, prefs);
     QCOMPARE(s.edtEccCPmiCancelPmt.toInt(), cancel);
     QCOMPARE(s.edtEccCPmiEndPmt.toInt(), end);
     QCOMPARE(T(s.edtEccCPmiPaid), paid);

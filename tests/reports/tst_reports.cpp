@@ -274,7 +274,7 @@ void TestReports::closingCostsPercentsAndTotals() {
     s.ecc.edtEccDownPaymentPercent = downPercent;
     s.ecc.edtEccOriginationPoints = origination;
     s.ecc.edtSellerPaid = sellerPaid;
-    CalcECC(s.ecc, s.prefs);
+    Recalculate(s.ecc, s.prefs);
     const QString text = Text(ClosingCostsReport(s.ecc));
     QVERIFY2(text.contains(downText), qPrintable(text));
     QVERIFY(text.contains(originationText));

@@ -106,13 +106,13 @@ double AnnualPercentageRate(const EccSheet& s) {
     return CalcInterestRate(loan.months, loan.amount, charges / loan.amount, payment);
 }
 
+namespace {
+
 void CheckECC(const EccSheet& s) {
     RequireInRange({&s.edtEccInterest, &s.edtEccTerm});
 }
 
-namespace {
-
-void ComputeECC(EccSheet& s, PreferredValues& prefs) {
+void ComputeECC(EccSheet& s, const PreferredValues& prefs) {
     const double income = s.edtECCIncome, debt = s.edtECCDebt;
     const double tax = s.edtECCTax, insurance = s.edtECCInsurance, fee = s.edtECCAssociationFee;
     const double h = s.edtEccHousingRatio, d = s.edtEccDebtRatio;
@@ -208,21 +208,24 @@ void ComputeECC(EccSheet& s, PreferredValues& prefs) {
 
 }  // namespace
 
-void CalcECC(EccSheet& s, PreferredValues& prefs) {
-    bool possible = true;
+Recalculation Recalculate(EccSheet& s, const PreferredValues& prefs) {
+    Recalculation result;
+    bool loanPossible = true;
     try {
         CheckECC(s);
-    } catch (const InputError&) {
-        possible = false;
+    } catch (...) {
+        result.error = std::current_exception();
+        loanPossible = false;
     }
+    // Without a loan to pay the line items still total.
     try {
         ComputeECC(s, prefs);
-    } catch (const MathError&) {
-        if (possible)
-            throw;
+    } catch (...) {
+        if (!result.error)
+            result.error = std::current_exception();
     }
-    if (possible)
-        return;
+    if (result.computed())
+        return result;
     // No loan to pay: every monthly figure is blank, and so is a price worked out from them.
     ClearResults({&s.edtEccCPandI, &s.edtEccCpmi, &s.edtClosingPMI, &s.edtEccCMonthlyPayment,
                   &s.edtEccCHousingRatio, &s.edtEccCDebtRatio, &s.edtEccCAPR, &s.edtEccCPmiCancelPmt,
@@ -230,6 +233,20 @@ void CalcECC(EccSheet& s, PreferredValues& prefs) {
     s.lblEccPmiEnd.clear();
     if (s.PurchasePriceLocked && s.DownPaymentLocked && s.LoanAmountLocked)
         ClearResults({&s.edtEccCPurchasePrice, &s.edtEccCDownPayment, &s.edtEccCLoanAmount});
+    if (loanPossible) {
+        // The calculation itself failed part way (no loan left to divide by): nothing it would
+        // have worked out stands, the line items from the loan and the totals included.
+        if (s.PurchasePriceLocked)
+            s.edtEccCPurchasePrice.clear();
+        if (s.DownPaymentLocked)
+            s.edtEccCDownPayment.clear();
+        if (s.LoanAmountLocked)
+            s.edtEccCLoanAmount.clear();
+        ClearResults({&s.edtEccCMonthlyTax, &s.edtEccCMonthlyInsurance, &s.edtOriginationFee, &s.edtLOF,
+                      &s.edtPMII, &s.edtHOIP, &s.edtII, &s.edtHOII, &s.edtPTI, &s.edtPMIPercent,
+                      &s.edtEccCClosingCosts, &s.edtEccCEscrows, &s.edtEccCCashRequiredToClose});
+    }
+    return result;
 }
 
 void UnlockPurchasePrice(EccSheet& s) {
@@ -270,7 +287,7 @@ void ResetECC(CalculatorState& state, ValueSet set) {
     LockAll(state.ecc);
     LoadEccValues(state.ecc, set == ValueSet::Samples, state.date);
     LoadPanelDefaults(state.ecc, state.prefs, set);
-    CalcECC(state.ecc, state.prefs);
+    Recalculate(state.ecc, state.prefs);
 }
 
 void TotalLineItems(EccSheet& s) {
@@ -325,7 +342,6 @@ ClosingCostDefaults TypedClosingCosts(const EccSheet& s) {
 }
 
 void CloseClosingPanel(EccSheet& s) {
-    TotalLineItems(s);
     s.openPanel = EccSheet::Panel::None;
 }
 
@@ -350,6 +366,5 @@ EscrowCounts TypedEscrowCounts(const EccSheet& s) {
 }
 
 void CloseEscrowPanel(EccSheet& s) {
-    TotalLineItems(s);
     s.openPanel = EccSheet::Panel::None;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/PreferredValues.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/ecc/EccSheet.h"
 
@@ -13,13 +14,13 @@ struct CalculatorState;
 // and above 97.
 double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double loanToValue);
 
-// Recomputes the whole page: price, down payment and loan by the lock states, the monthly
-// payment and its parts, every line item, the totals, the cash to close and the ratios. A down
-// payment of 100 % or more with a computed price throws MathError (there is no loan to divide by).
-void CalcECC(EccSheet& sheet, PreferredValues& prefs);
-// Throws InputError for a loan rate or term outside its range; CalcECC then leaves the monthly
-// figures, the APR, the PMI end and (all three locked) the price it would work out blank.
-void CheckECC(const EccSheet& sheet);
+// The whole page, silently: price, down payment and loan by the lock states, the monthly
+// payment and its parts, every line item, the totals, the cash to close, the ratios, the APR and
+// when PMI ends with its sentence. A loan rate or term outside its range (an InputError) leaves
+// the monthly figures, the APR, the PMI end and (all three locked) the price it would work out
+// blank while the line items still total. A down payment of 100 % or more with a computed price
+// (a MathError: there is no loan to divide by) leaves every computed value blank.
+Recalculation Recalculate(EccSheet& sheet, const PreferredValues& prefs);
 
 // The annual percentage rate: the rate at which the principal and interest payments repay the loan
 // less the prepaid finance charges (origination fee, discount points, tax-related service fee,
@@ -40,8 +41,7 @@ void LockAll(EccSheet& sheet);
 // Income and debt can be typed only while all three values are computed.
 bool AllLocked(const EccSheet& sheet);
 
-// The model part of the page's reset: relock, `set`'s values,
-// recalculation.
+// The model part of the page's reset: relock, `set`'s values, the recalculation.
 void ResetECC(CalculatorState& state, ValueSet set);
 
 // The two totals and the cash to close, from the line items as they stand: the closing costs
@@ -55,8 +55,9 @@ double FundsToClose(const EccSheet& sheet);
 // are the preferences' in both sets.
 void LoadPanelDefaults(EccSheet& sheet, const PreferredValues& prefs, ValueSet set);
 
-// The two line-item panels open with the values the sheet holds; OK totals them and closes the
-// panel. Keeping the typed values as the user's defaults is the caller's choice.
+// The two line-item panels open with the values the sheet holds; OK closes the panel (the
+// recalculation totals it). Keeping the typed values as the user's defaults is the caller's
+// choice.
 void OpenClosingPanel(EccSheet& sheet);
 void ShowClosingCosts(EccSheet& sheet, const ClosingCostDefaults& costs);
 ClosingCostDefaults TypedClosingCosts(const EccSheet& sheet);

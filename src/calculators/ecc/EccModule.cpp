@@ -41,7 +41,7 @@ const CalculatorModule& EccModule() {
                 // The page shows the preferences' ratios.
                 s.ecc.edtEccHousingRatio = s.prefs.HRatio;
                 s.ecc.edtEccDebtRatio = s.prefs.DRatio;
-                CalcECC(s.ecc, s.prefs);
+                Recalculate(s.ecc, s.prefs).raise();
             },
         .fields =
             {

@@ -53,8 +53,7 @@ EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, 
 
 void EccPage::calc() {
     host().AllowPrinting();
-    CalcECC(state().ecc, state().prefs);
-    CheckECC(state().ecc);
+    Recalculate(state().ecc, state().prefs).raise();
 }
 
 QWidget* EccPage::createInputs() {
@@ -280,14 +279,14 @@ void EccPage::enter() {
     EccSheet& s = state().ecc;
     s.edtEccHousingRatio = state().prefs.HRatio;
     s.edtEccDebtRatio = state().prefs.DRatio;
+    // A visit asks for no result: what cannot be computed stays blank without a message.
+    Recalculate(s, state().prefs);
     refresh();
     QWidget* first = s.openPanel == EccSheet::Panel::ClosingCosts ? edtAF_
                      : s.openPanel == EccSheet::Panel::Escrows    ? edtIIDays_
                      : AllLocked(s)                               ? edtECCIncome_
                                                                   : edtEccInterest_;
     first->setFocus(Qt::OtherFocusReason);
-    RunGuarded([this] { calc(); });
-    refresh();
 }
 
 void EccPage::parkFocus() {
@@ -297,6 +296,8 @@ void EccPage::parkFocus() {
 void EccPage::changeLock(void (*change)(EccSheet&), QWidget* next) {
     parkFocus();
     change(state().ecc);
+    // A lock names no field: what cannot be computed is told when the user computes.
+    Recalculate(state().ecc, state().prefs);
     refresh();
     (AllLocked(state().ecc) ? edtECCIncome_ : next)->setFocus(Qt::OtherFocusReason);
 }
@@ -336,6 +337,7 @@ void EccPage::btnCalcClosingClick() {
 void EccPage::btnClosePnlClosingClick() {
     EccSheet& s = state().ecc;
     CloseClosingPanel(s);
+    Recalculate(s, state().prefs);
     parkFocus();
     refresh();
     btnCalcClosing_->setFocus(Qt::OtherFocusReason);
@@ -362,6 +364,7 @@ void EccPage::btnCalcEscrowsClick() {
 void EccPage::btnClosePnlEscrowClick() {
     EccSheet& s = state().ecc;
     CloseEscrowPanel(s);
+    Recalculate(s, state().prefs);
     parkFocus();
     refresh();
     btnCalcEscrows_->setFocus(Qt::OtherFocusReason);
