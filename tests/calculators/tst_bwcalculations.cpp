@@ -63,10 +63,12 @@ void TestBw::calculates_data() {
         << 250000.0 << 6.5 << 180.0
         << QStringList{"$250,000.00", "6.5000%",     "180",         "$2,177.77", "$391,998.60", "$141,998.60",
                        "$1,088.89",   "$372,110.76", "$122,110.76", "22.28",     "1.86",        "$19,887.84"};
-    QTest::newRow("zero rate divides the loan")
+    // 26 half payments a year repay an interest-free loan in 12 / 13 of its term: 360 / 13 months
+    // sooner, and the years follow the months shown (27.69 / 12 = 2.3075).
+    QTest::newRow("zero rate divides the loan and saves a 13th of the term")
         << 120000.0 << 0.0 << 360.0
         << QStringList{"$120,000.00", "0.0000%",     "360",   "$333.33", "$120,000.00", "$0.00",
-                       "$166.67",     "$120,000.00", "$0.00", "0.00",    "0.00",        "$0.00"};
+                       "$166.67",     "$120,000.00", "$0.00", "27.69",   "2.31",        "$0.00"};
     // No payments: both interest fields show minus the loan, nothing is saved.
     // Nothing to repay: no time saved (not the whole term).
     QTest::newRow("zero loan saves no time")

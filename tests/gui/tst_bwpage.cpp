@@ -16,6 +16,7 @@ private slots:
     void cleanup();
     void entryFocusesLoanAmountAndTabSkipsResults();
     void typingTheSampleLoanShowsItsResults();
+    void zeroRateStillSavesTime();
     void leavingAResultFieldRecalculates();
     void rateBeyondItsRangeIsRefusedAndInputsStay();
 
@@ -67,6 +68,16 @@ void TestBwPage::typingTheSampleLoanShowsItsResults() {
     QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("94.19"));
     QCOMPARE(FieldText(*window, "edtTimeSavedYears"), QString("7.85"));
     QCOMPARE(FieldText(*window, "edtInterestSaved"), QString("$56,671.28"));
+}
+
+void TestBwPage::zeroRateStillSavesTime() {
+    TypeAndLeave(*window, "edtMortgageAmount", "120000");
+    TypeAndLeave(*window, "edtMortgageInterest", "0");
+    TypeAndLeave(*window, "edtMortgagePeriods", "360");
+    QCOMPARE(FieldText(*window, "edtMortgageHalfPayments"), QString("$166.67"));
+    QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("27.69"));
+    QCOMPARE(FieldText(*window, "edtTimeSavedYears"), QString("2.31"));
+    QCOMPARE(FieldText(*window, "edtInterestSaved"), QString("$0.00"));
 }
 
 void TestBwPage::leavingAResultFieldRecalculates() {

@@ -50,15 +50,19 @@ void CalculateWithInterest(BwSheet& s, double amount, double r, int n) {
 void CalculateWithoutInterest(BwSheet& s, double amount, int n) {
     s.edtMortgageInterest = 0;
     // Without payments there is nothing to divide the loan by.
-    s.edtMortgagePayments = n > 0 ? amount / n : 0;
-    s.edtMortgageHalfPayments = n > 0 ? amount / n / 2 : 0;
+    const double payment = n > 0 ? amount / n : 0;
+    const double half = payment / 2;
+    s.edtMortgagePayments = payment;
+    s.edtMortgageHalfPayments = half;
     s.edtMortgageTotalPaid = amount;
     s.edtMortgageHalfTotalPaid = amount;
-    // Without interest the calculator reports no time saved.
     s.edtMortgageCostOfLoan = 0;
     s.edtMortgageHalfCostOfLoan = 0;
-    s.edtTimeSavedMonths = 0;
-    s.edtTimeSavedYears = 0;
+    // Without interest the half payments simply add up to the loan: 26 of them a year repay it
+    // in 12 / 13 of the term, a 13th of the term sooner. No payment repays nothing sooner.
+    const double halfPayments = half != 0 ? amount / half : 0;
+    s.edtTimeSavedMonths = half != 0 ? n - halfPayments / 26 * 12 : 0;
+    s.edtTimeSavedYears = s.edtTimeSavedMonths / 12;
     s.edtInterestSaved = 0;
 }
 
