@@ -145,6 +145,9 @@ void TestQuickCalc::impossibleInputIsNamedAndInputsStay_data() {
     QTest::newRow("payment below the interest never repays")
         << "btnCalcN" << 100000.0 << 7.5 << 500.0 << 0.0 << cannot << "";
     QTest::newRow("no payment never repays") << "btnCalcN" << 1000.0 << 0.0 << 0.0 << 0.0 << cannot << "";
+    // 360 payments of $250 pay back $90,000 of $100,000: only a negative rate would fit.
+    QTest::newRow("payments short of the loan have no rate")
+        << "btnCalcIR" << 100000.0 << 0.0 << 250.0 << 360.0 << cannot << "";
 }
 
 void TestQuickCalc::impossibleInputIsNamedAndInputsStay() {

@@ -108,9 +108,15 @@ void CalculateMissingVariable(QcSheet& s, Recalculation& result) {
                 s.edtLA = std::ceil(c - 0.005);
                 break;
             }
-            case Missing::InterestRate:
-                s.edtIR = CalcInterestRate(s.edtN.toInt(), s.edtLA, 0, s.edtPMT);
+            case Missing::InterestRate: {
+                const double found = CalcInterestRate(s.edtN.toInt(), s.edtLA, 0, s.edtPMT);
+                // Payments that add up to less than the loan fit only a negative rate: no loan
+                // is lent at one, so there is no answer.
+                if (!(found >= 0))
+                    throw ConversionError("no interest rate repays the loan");
+                s.edtIR = found;
                 break;
+            }
             case Missing::Payment: {
                 int n = s.edtN.toInt();
                 s.edtPMT =
