@@ -22,6 +22,7 @@ private slots:
     void paymentTabBlanksWhatCannotBeComputed();
     void chooseMovesFocusToFirstKnownField();
     void downPaymentSumWinsAndPercentFollows();
+    void downPaymentLeftWithoutTypingStaysAsTyped();
     void zeroPriceClearsTheTab();
 
 private:
@@ -258,6 +259,21 @@ void TestQuickCalc::downPaymentSumWinsAndPercentFollows() {
     QCOMPARE(FieldText(*window, "edtMPIDownPaymentSum"), QString("$20,000.00"));
     QCOMPARE(FieldText(*window, "edtMPIDownPaymentPercent"), QString("8.0000%"));
     QCOMPARE(FieldText(*window, "edtMPILoanAmount"), QString("$230,000.00"));
+}
+
+void TestQuickCalc::downPaymentLeftWithoutTypingStaysAsTyped() {
+    window->findChild<QTabWidget*>("nbkQuickCalc")->setCurrentIndex(1);
+    TypeAndLeave(*window, "edtMPISalesPrice", "475000");
+    TypeAndLeave(*window, "edtMPIDownPaymentSum", "20000");
+    QCOMPARE(window->state().qc.edtMPIDownPaymentPercent.text(), std::string("4.2105%"));
+    // Through the percent and on, typing nothing: 4.2105 % of the price would be $19,999.88.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("edtMPIInterestRate"));
+    QCOMPARE(FieldText(*window, "edtMPIDownPaymentSum"), QString("$20,000.00"));
+    QCOMPARE(FieldText(*window, "edtMPILoanAmount"), QString("$455,000.00"));
+    // Typing the percent still sets the sum from it.
+    TypeAndLeave(*window, "edtMPIDownPaymentPercent", "10");
+    QCOMPARE(FieldText(*window, "edtMPIDownPaymentSum"), QString("$47,500.00"));
 }
 
 void TestQuickCalc::zeroPriceClearsTheTab() {

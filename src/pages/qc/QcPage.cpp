@@ -79,11 +79,17 @@ QWidget* QcPage::createPaymentTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     QcSheet& s = state().qc;
-    // The field left decides which down payment field wins; every other one keeps the sum.
+    // The down payment field typed in last decides which one wins; every other field keeps it. A
+    // down payment field left without typing decides nothing: recomputing the sum from the percent
+    // as shown would move it by the percent's rounding.
     using Typed = QcSheet::DownPaymentTyped;
-    auto calc = [this](Typed typed) {
-        return [this, typed] {
-            state().qc.downPaymentTyped = typed;
+    auto calc = [this](Typed typed, const MaskedValue& field) {
+        return [this, typed, &field] {
+            const MaskedEdit* edit = binder().editOf(field);
+            const bool downPayment = &field == &state().qc.edtMPIDownPaymentSum ||
+                                     &field == &state().qc.edtMPIDownPaymentPercent;
+            if (downPayment && edit && edit->userEdited())
+                state().qc.downPaymentTyped = typed;
             Recalculate(state().qc, state().prefs).raise();
         };
     };
@@ -104,7 +110,7 @@ QWidget* QcPage::createPaymentTab() {
     };
     int r = 0;
     for (const Row& row : rows) {
-        MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.typed), row.look);
+        MaskedEdit* edit = addField(grid, r++, 0, row.label, row.value, calc(row.typed, row.value), row.look);
         if (!edtMPISalesPrice_)
             edtMPISalesPrice_ = edit;
     }
