@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -25,6 +26,7 @@ private slots:
     void prepaymentsThroughThePanel();
     void refreshKeepsThePrepayments();
     void panelModes();
+    void panelNamesTheMissingValueAndAsksBeforeReplacing();
     void loanOfZeroHasNoSchedule();
     void decemberStartTypedIntoTheMonth();
     void annualView();
@@ -183,6 +185,38 @@ void TestAmortPage::panelModes() {
     QCOMPARE(FieldText(*window, "edtFromPmt"), QString("0"));
 }
 
+void TestAmortPage::panelNamesTheMissingValueAndAsksBeforeReplacing() {
+    click("btnAddExtra");
+    click("rbYearlyPmts");
+    TypeAndLeave(*window, "edtExtraAmount", "100");
+    click("btnRecalcExtra");
+    QTRY_COMPARE(boxes->texts, QStringList{"From Payment # must be from 1 to 360."});
+    QCOMPARE(row("grdAmortization", 11)[6], QString("$0.00"));
+    TypeAndLeave(*window, "edtFromPmt", "1");
+    click("btnRecalcExtra");
+    // December of each year from January 2000: payments 12, 24, ...
+    QCOMPARE(row("grdAmortization", 11)[6], QString("$100.00"));
+    QCOMPARE(boxes->texts.size(), 1);
+
+    // A range over payment 12 asks first; No keeps the schedule, Yes replaces.
+    click("rbRangePmts");
+    TypeAndLeave(*window, "edtToPmt", "12");
+    TypeAndLeave(*window, "edtExtraAmount", "50");
+    delete boxes;
+    boxes = new MessageBoxCatcher(QMessageBox::No);
+    click("btnRecalcExtra");
+    QTRY_COMPARE(boxes->texts, QStringList{"Payment #12 already has a prepayment. Replace it?"});
+    QCOMPARE(row("grdAmortization", 0)[6], QString("$0.00"));
+    QCOMPARE(row("grdAmortization", 11)[6], QString("$100.00"));
+    delete boxes;
+    boxes = new MessageBoxCatcher(QMessageBox::Yes);
+    click("btnRecalcExtra");
+    QTRY_COMPARE(boxes->texts.size(), 1);
+    QCOMPARE(row("grdAmortization", 0)[6], QString("$50.00"));
+    QCOMPARE(row("grdAmortization", 11)[6], QString("$50.00"));
+    QCOMPARE(row("grdAmortization", 23)[6], QString("$100.00"));
+}
+
 void TestAmortPage::loanOfZeroHasNoSchedule() {
     TypeAndLeave(*window, "edtMortAmt", "0");
     click("btnCalculate");
@@ -307,7 +341,8 @@ void TestAmortPage::refusalsShowTheirMessage_data() {
                                             << "From Payment # must be from 1 to 600.";
     QTest::newRow("payment beyond the term") << "edtToPmt"
                                              << "361"
-                                             << "btnRecalcExtra" << TMortgage::PrepaymentMessage;
+                                             << "btnRecalcExtra"
+                                             << "To Payment # must be from 1 to 360.";
     QTest::newRow("first payment year 0") << "edtYear"
                                           << "0"
                                           << "btnCalculate"

@@ -313,6 +313,56 @@ void SelectPrepaymentMode(AmortSheet& s, AmortSheet::PrepaymentMode mode) {
         s.lblFromPmt = "From Payment #";
 }
 
+PrepaymentTargets PrepaymentTargetsOf(const AmortSheet& s) {
+    using Mode = AmortSheet::PrepaymentMode;
+    PrepaymentTargets targets;
+    const int n = s.engine.NumberOfPayments();
+    const int first = s.edtFromPmt.toInt();
+    int last = n;
+    if (n < 1)
+        return targets;
+    if (s.prepaymentMode != Mode::All && (first < 1 || first > n)) {
+        targets.problem = OutOfRangeMessage(s.lblFromPmt, {1, double(n), FieldUnit::PaymentNumber});
+        return targets;
+    }
+    if (s.prepaymentMode == Mode::Range) {
+        last = s.edtToPmt.toInt();
+        if (last < first || last > n) {
+            targets.problem =
+                OutOfRangeMessage("To Payment #", {double(first), double(n), FieldUnit::PaymentNumber});
+            return targets;
+        }
+    }
+    if (s.prepaymentMode == Mode::Single)
+        last = first;
+    const int month = ShortMonthNumber(s.cbExtraMonth);
+    const auto& rows = s.engine.Payments();
+    for (int k = s.prepaymentMode == Mode::All ? 1 : first; k <= last; ++k) {
+        if (s.prepaymentMode == Mode::Yearly &&
+            (size_t(k) > rows.size() || rows[size_t(k - 1)].Month != month))
+            continue;
+        targets.payments.push_back(k);
+    }
+    return targets;
+}
+
+std::vector<int> PaymentsWithPrepayment(const AmortSheet& s, const std::vector<int>& payments) {
+    std::vector<int> prepaid;
+    const auto& rows = s.engine.Payments();
+    for (int k : payments) {
+        if (k >= 1 && size_t(k) <= rows.size() && rows[size_t(k - 1)].Prepayment != 0)
+            prepaid.push_back(k);
+    }
+    return prepaid;
+}
+
+std::string ReplacePrepaymentsQuestion(const std::vector<int>& prepaid) {
+    if (prepaid.size() == 1)
+        return "Payment #" + std::to_string(prepaid.front()) + " already has a prepayment. Replace it?";
+    return std::to_string(prepaid.size()) + " of these payments (the first is payment #" +
+           std::to_string(prepaid.front()) + ") already have a prepayment. Replace them?";
+}
+
 void btnRecalcExtraClick(AmortSheet& s, MessageSink& messages) {
     const int first = s.edtFromPmt.toInt();
     const double amount = s.edtExtraAmount;

@@ -69,6 +69,17 @@ void cbMonthChange(AmortSheet& sheet, std::string_view text);
 // The prepayment panel. "Add Prepayments" shows it only when a schedule exists.
 void btnExtraClick(AmortSheet& sheet);
 void SelectPrepaymentMode(AmortSheet& sheet, AmortSheet::PrepaymentMode mode);
+// The payments "Apply Extra" would set in the chosen mode, or, when the panel's values name
+// none, the message that says which value is missing ("From Payment # must be from 1 to 360.").
+struct PrepaymentTargets {
+    std::vector<int> payments;
+    std::string problem;
+};
+PrepaymentTargets PrepaymentTargetsOf(const AmortSheet& sheet);
+// Those of `payments` whose schedule row carries a prepayment now.
+std::vector<int> PaymentsWithPrepayment(const AmortSheet& sheet, const std::vector<int>& payments);
+// The question asked before "Apply Extra" replaces the prepayments of `prepaid`.
+std::string ReplacePrepaymentsQuestion(const std::vector<int>& prepaid);
 // "Apply Extra": sets (never adds to) the prepayment of the payments the mode names. A bad
 // payment number or a negative amount shows the engine's message and changes nothing.
 void btnRecalcExtraClick(AmortSheet& sheet, MessageSink& messages);

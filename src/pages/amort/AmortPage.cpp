@@ -18,12 +18,14 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
+#include "core/MessageSink.h"
 #include "core/NumberText.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FittedColumns.h"
 #include "widgets/GridCopy.h"
 #include "widgets/PlainCellDelegate.h"
+#include "widgets/PlainMessageBox.h"
 #include "widgets/StringTableModel.h"
 
 namespace {
@@ -370,6 +372,17 @@ void AmortPage::rbYearlyPmtsClick() {
 }
 
 void AmortPage::btnRecalcExtraClick() {
+    const PrepaymentTargets targets = PrepaymentTargetsOf(state().amort);
+    if (!targets.problem.empty()) {
+        host().messages().showInformation(targets.problem);
+        return;
+    }
+    const std::vector<int> prepaid = PaymentsWithPrepayment(state().amort, targets.payments);
+    if (!prepaid.empty() &&
+        PlainMessageBox(this, QMessageBox::Question,
+                        QString::fromStdString(ReplacePrepaymentsQuestion(prepaid)),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     ::btnRecalcExtraClick(state().amort, host().messages());
     refresh();
 }
