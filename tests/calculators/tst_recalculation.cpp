@@ -236,8 +236,8 @@ CalculatorState Samples() {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Case)
-Q_DECLARE_METATYPE(Error)
+Q_DECLARE_METATYPE(others::Case)
+Q_DECLARE_METATYPE(others::Error)
 
 void TestRecalculation::otherCalculators_data() {
     using namespace others;

@@ -79,17 +79,15 @@ QWidget* QcPage::createPaymentTab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     QcSheet& s = state().qc;
-    // The down payment field typed in last decides which one wins; every other field keeps it. A
-    // down payment field left without typing decides nothing: recomputing the sum from the percent
-    // as shown would move it by the percent's rounding.
+    // The sum wins unless the percent was typed: every other field left, the percent left
+    // without typing included, keeps the sum (recomputing it from the percent as shown would move
+    // it by the percent's rounding).
     using Typed = QcSheet::DownPaymentTyped;
     auto calc = [this](Typed typed, const MaskedValue& field) {
         return [this, typed, &field] {
             const MaskedEdit* edit = binder().editOf(field);
-            const bool downPayment = &field == &state().qc.edtMPIDownPaymentSum ||
-                                     &field == &state().qc.edtMPIDownPaymentPercent;
-            if (downPayment && edit && edit->userEdited())
-                state().qc.downPaymentTyped = typed;
+            state().qc.downPaymentTyped =
+                typed == Typed::Percent && edit && edit->userEdited() ? Typed::Percent : Typed::Sum;
             Recalculate(state().qc, state().prefs).raise();
         };
     };
