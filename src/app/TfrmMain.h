@@ -2,13 +2,15 @@
 
 // The main window. It owns the CalculatorState (every calculator's sheet, the preferred values,
 // the engines and the current document) and one page per calculator in the stacked widget
-// `nbkMain`. Pages show their sheet and run its calculations; the window does navigation
-// (titles, the three calculator menus, print and reset availability, focus), the button bar,
-// the menus and the application-wide error report `AppOnException`. Every handler runs inside
-// the guard of shell/EventGuard.h, which routes what it throws to AppOnException. The File
-// commands live in settings/DocumentCommands, the resets in settings/Resets, the preferences in
-// settings/PreferencesFile and TfrmPrefs; the window only wires them. Help is the service of
-// help/HelpService: the window, its pages and dialogs carry help context numbers
+// `nbkMain`, made by the page factory of app/PageRegistry. Pages show their sheet and run its
+// recalculation; the window does navigation (titles, the three calculator menus, print and reset
+// availability, focus) and the application-wide error report `AppOnException`. Every handler
+// runs inside the guard of widgets/EventGuard.h, which routes what it throws to AppOnException.
+// The actions and menus are app/MainMenus (the Internet menu app/InternetMenu), the button bar
+// app/MainToolBar, the start page app/MainMenuPage; the File commands live in
+// app/DocumentCommands, the resets in calculators/Resets, the preferences in
+// preferences/PreferencesFile and app/TfrmPrefs; the window only wires them. Help is the service
+// of help/HelpService: the window, its pages and dialogs carry help context numbers
 // (widgets/HelpContext.h), and F1 anywhere opens the focused control's topic. Calculator rules
 // live in the sheets under src/calculators, never here.
 
@@ -25,14 +27,13 @@
 #include "printing/ChartPictures.h"
 #include "widgets/PageHost.h"
 
-class QAction;
 class QMenu;
 class QStackedWidget;
-class QToolButton;
-class QToolBar;
 class CalculatorPage;
 class DocumentCommands;
 class HelpService;
+class MainMenus;
+class MainToolBar;
 class ReportPrinting;
 class TWebFileInfo;
 class VerticalLabel;
@@ -66,10 +67,14 @@ public:
     void EnableMnuCalcItems();
     void CloseCalculators();
     void SetDefaultCalculator(CalcId id);
+    // "Set Default Calculator": recorded, and written to the preferences file at once.
+    void chooseDefaultCalculator(CalcId id);
     void ShowDefaultCalc();
     void ShowPopupCalculator();
     void MnuFileExitClick();
     void MnuFilePrintSetupClick();
+    void MnuFilePrintClick();
+    void MnuFileCompareClick();
     void MnuHelpAboutClick();
     void MnuHelpDisclaimerClick();
     // The update wizard, on the version page named by the setting "Links/VersionPage".
@@ -116,7 +121,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Asks whether to save the open document; a wanted save that fails keeps the window open.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class MessageBoxSink : public MessageSink {
@@ -128,22 +132,12 @@ private:
         QWidget* parent_;
     };
 
-    void createActions();
-    void createMenus();
-    void createInternetMenu(QMenu* internet);
-    QAction* glossaryAction(const char* name);
-    QAction* disclaimerAction(const char* name, const char* text);
     void createButtonBar();
     void createDocumentCommands();
     void createResetMenu();
     // Shows every page again after a reset and focuses the current page's first field.
     void afterReset();
     void createPages();
-    QWidget* createMainMenuPage();
-    // Text under the icons, or icons only (a switch of the user's settings).
-    void showButtonText(bool shown);
-    QToolButton* addToolButton(const char* name, const QString& text, const QString& themeIcon,
-                               const QString& hint);
     void repairAfterMathError();
     void reportInputError(const InputError& error);
     void readPreferencesAtStart();
@@ -159,24 +153,10 @@ private:
 
     VerticalLabel* lblCalculatorName_ = nullptr;
     QStackedWidget* nbkMain_ = nullptr;
-    QToolBar* pnlButtonBar_ = nullptr;
     std::array<CalculatorPage*, CalculatorCount> pages_{};
     QWidget* menuPage_ = nullptr;
-
-    // The three calculator menus, one item per calculator in each.
-    std::array<QAction*, CalculatorCount> calcMenuBar_{}, calcPopup_{}, calcPopCalcs_{};
-    std::array<QAction*, CalculatorCount> prefItems_{};
-
-    QToolButton *btnOpen_ = nullptr, *btnSave_ = nullptr, *btnReset_ = nullptr, *btnPrint_ = nullptr,
-                *btnUpdate_ = nullptr, *btnPopupCalculator_ = nullptr, *btnHelp_ = nullptr,
-                *btnPrefs_ = nullptr, *btnExit_ = nullptr, *btnCalculators_ = nullptr;
-    QAction *mnuFileNew_ = nullptr, *mnuFileOpen_ = nullptr, *mnuFileClose_ = nullptr,
-            *mnuFileSave_ = nullptr, *mnuFileSaveAs_ = nullptr, *MnuFilePrintSetup_ = nullptr,
-            *MnuFilePrint_ = nullptr, *MnuFileExit_ = nullptr, *mnuPreferencesSetValues_ = nullptr;
-    QAction* mnuPreferencesButtonText_ = nullptr;
-    QMenu *MnuPopup_ = nullptr, *mnuPopCalcs_ = nullptr, *mnuFile_ = nullptr;
-    QAction* reopenSeparator_ = nullptr;
-    QAction* mnuFileCompare_ = nullptr;
+    std::unique_ptr<MainMenus> menus_;
+    MainToolBar* toolBar_ = nullptr;
     DocumentCommands* documents_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     HelpService* help_ = nullptr;
