@@ -61,7 +61,7 @@ Outcome LoanSpread(CalculatorState& state, int calculation, const std::function<
     [&] { QVERIFY(rgCalculateClick(s).computed()); }();
     spoil(s);
     const LsSheet before = s;
-    Outcome o{Recalculate(s, state.prefs), {}, {}};
+    Outcome o{Recalculate(s, state.prefs), {}, {}, {}};
     MaskedValue LsSheet::*const fields[] = {&LsSheet::edtPayment, &LsSheet::edtLoan, &LsSheet::edtInterest,
                                             &LsSheet::edtTerm};
     for (int i = 0; i < 4; ++i) {
