@@ -56,8 +56,11 @@ int RunQuillmere(int argc, char** argv) {
     if (instance.claim(handOver) == SingleInstance::Role::HandedOver)
         return 0;
 
+    // The picture shows over the window once the window is up, so the window is the program's
+    // first on the screen; its native window is made first, so window lists and tools that take
+    // the program's newest window find the main window, not the picture.
     QPointer<SplashScreen> splash = new SplashScreen;
-    splash->showNow();
+    splash->winId();
     // No display name: the caption already names the program, and Qt would repeat it.
     QGuiApplication::setDesktopFileName(DesktopRegistration::IsInstalledProgram()
                                             ? DesktopRegistration::InstalledId
@@ -70,6 +73,7 @@ int RunQuillmere(int argc, char** argv) {
     QApplication::restoreOverrideCursor();
     QObject::connect(&instance, &SingleInstance::documentsReceived, &window, &TfrmMain::openHandedOver);
     window.show();
+    splash->showNow();
     if (!document.isEmpty())
         window.openCommandLineDocument(document);
     const int result = app.exec();
