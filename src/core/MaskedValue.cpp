@@ -89,3 +89,10 @@ bool MaskedValue::setText(std::string_view typed) {
         return set(0);
     return set(ParseDecimal(plain) / maskSpec().shownScale);
 }
+
+Money Sum(std::initializer_list<const MaskedValue*> fields) {
+    Money total;
+    for (const MaskedValue* field : fields)
+        total += field->money();
+    return total;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -68,3 +69,6 @@ private:
     double value_ = 0;
     bool blank_ = false;
 };
+
+// The sum of what the fields hold, in cents: a total is the sum of the amounts shown.
+Money Sum(std::initializer_list<const MaskedValue*> fields);

@@ -94,6 +94,16 @@ TMortgage::TMortgage(int n, double principal, double annualRate, int periodsPerY
 
 void TMortgage::Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
                        int startYear) {
+    create(n, principal, annualRate, periodsPerYear, startMonth, startYear, nullptr);
+}
+
+void TMortgage::CreateWithPayment(int n, double principal, double annualRate, int periodsPerYear,
+                                  Money payment) {
+    create(n, principal, annualRate, periodsPerYear, 0, 0, &payment);
+}
+
+void TMortgage::create(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
+                       int startYear, const Money* payment) {
     // Everything is checked before anything changes, so a failed Create keeps the old schedule.
     if (periodsPerYear <= 0 || !std::isfinite(annualRate) ||
         !(std::fabs(annualRate) * 1e6 <= kMaxRateMillionths)) {
@@ -106,7 +116,9 @@ void TMortgage::Create(int n, double principal, double annualRate, int periodsPe
     std::int64_t paymentCents = 0;
     if (rows > 0) {
         const double periodicRate = static_cast<double>(rateMillionths) / 1e6 / periodsPerYear;
-        paymentCents = LevelPayment(rows, CentsToDollars(principalCents), periodicRate).cents();
+        paymentCents = payment != nullptr
+                           ? payment->cents()
+                           : LevelPayment(rows, CentsToDollars(principalCents), periodicRate).cents();
         if (!(std::abs(paymentCents) <= kMaxCents)) {
             throw MathError();
         }
@@ -261,6 +273,14 @@ void TMortgage::ClearPrepayments() {
         cents = 0;
     }
     Amortize();
+}
+
+TMortgage::Sums TMortgage::SumsThrough(int payments) const {
+    if (payments < 1 || rows_.empty()) {
+        return {};
+    }
+    const TPayment& row = rows_[static_cast<std::size_t>(std::min(payments, n_) - 1)];
+    return {Money::FromDollars(row.TotalPrincipal), Money::FromDollars(row.TotalInterest)};
 }
 
 double TMortgage::Payment() const {

@@ -55,6 +55,10 @@ public:
     // annualRate is a fraction (0.0875 for 8.75 %). n < 1 gives an empty schedule.
     void Create(int n, double principal, double annualRate, int periodsPerYear, int startMonth,
                 int startYear);
+    // The same, undated, with a level payment of `payment` instead of the formula's (a payment
+    // that was typed, or one worked out for another figure); the last payment still pays the
+    // loan off, and rows after the payoff are zero rows.
+    void CreateWithPayment(int n, double principal, double annualRate, int periodsPerYear, Money payment);
     void Amortize();
 
     // Prepayment operations. A payment number outside 1..n, a bad range or a negative amount
@@ -76,6 +80,15 @@ public:
     int NumberOfPayments() const { return n_; }
     double Payment() const;  // the level payment rounded to cents
     const std::vector<TPayment>& Payments() const { return rows_; }
+    // What the first `payments` rows add up to (every row's when it is beyond the schedule): the
+    // totals a borrower pays on this schedule in cents.
+    struct Sums {
+        Money principal;
+        Money interest;
+        Money paid() const { return principal + interest; }
+    };
+    Sums SumsThrough(int payments) const;
+    Sums Totals() const { return SumsThrough(n_); }
 
     // What the schedule was created with; the rate as the 4-decimal percent the engine uses.
     double Principal() const;
@@ -86,6 +99,9 @@ public:
     bool IsDated() const;
 
 private:
+    // Create with the formula's payment when `payment` is null.
+    void create(int n, double principal, double annualRate, int periodsPerYear, int startMonth, int startYear,
+                const Money* payment);
     bool Refuse();  // shows the prepayment message; always false
     // Amortize with the periods per year as an int or, for monthly schedules, a constant.
     template <typename Periods>

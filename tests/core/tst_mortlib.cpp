@@ -84,6 +84,7 @@ private slots:
     void scheduleWithoutPrepayments();
     void lastPaymentPaysOff_data();
     void lastPaymentPaysOff();
+    void givenPayment();
     void prepaymentsOnTheFirstTwelvePayments();
     void prepaymentOnEveryPayment();
     void prepaymentLargerThanTheBalance();
@@ -163,6 +164,32 @@ void TestMortLib::lastPaymentPaysOff() {
         QCOMPARE(last.TotalPrincipal, amount);
         QVERIFY(Row(m, n - 1).Balance > 0);
     }
+}
+
+// A schedule of a payment that was typed: the loan is paid off by whichever payment gets there,
+// and the sums are what the rows add up to.
+void TestMortLib::givenPayment() {
+    TMortgage m;
+    m.CreateWithPayment(360, 100000, 0.0875, 12, Money::FromCents(100000));
+    QCOMPARE(m.Payment(), 1000.00);
+    int payoff = 0;
+    Money paid;
+    for (const TPayment& row : m.Payments()) {
+        paid += Money::FromDollars(row.Principal) + Money::FromDollars(row.Interest);
+        if (payoff == 0 && row.Balance == 0)
+            payoff = row.PaymentNumber;
+    }
+    QVERIFY(payoff > 100 && payoff < 360);
+    VerifyZeroRowsAfter(m, payoff);
+    QCOMPARE(m.Totals().principal, Money::FromCents(10'000'000));
+    QCOMPARE(m.Totals().paid(), paid);
+    QCOMPARE(m.SumsThrough(1).interest, Money::FromCents(72917));
+    QCOMPARE(m.SumsThrough(1).paid(), Money::FromCents(100000));
+    QCOMPARE(m.SumsThrough(0).paid(), Money());
+    // The sample loan's own payment gives its own schedule.
+    m.CreateWithPayment(360, 100000, 0.0875, 12, Money::FromCents(78670));
+    QCOMPARE(m.Totals().interest, Money::FromCents(18'321'297));
+    QCOMPARE(Difference(m.Payments(), TMortgage(360, 100000, 0.0875, 12, 0, 0).Payments()), QString());
 }
 
 void TestMortLib::prepaymentsOnTheFirstTwelvePayments() {
