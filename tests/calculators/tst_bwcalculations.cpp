@@ -32,8 +32,8 @@ QStringList Shown(const BwSheet& s) {
 }
 
 const QStringList SampleTexts = {"$100,000.00", "8.7500%",     "360",     "$786.70",
-                                 "$283,212.00", "$183,212.00", "$393.35", "$226,540.72",
-                                 "$126,540.72", "94.19",       "7.85",    "$56,671.28"};
+                                 "$283,212.97", "$183,212.97", "$393.35", "$226,541.05",
+                                 "$126,541.05", "94.19",       "7.85",    "$56,671.92"};
 const QStringList ZeroTexts = {"$0.00", "0.0000%", "0",     "$0.00", "$0.00", "$0.00",
                                "$0.00", "$0.00",   "$0.00", "0.00",  "0.00",  "$0.00"};
 
@@ -53,16 +53,17 @@ void TestBw::calculates_data() {
 
     // The sample case: its results are the sample values of the page.
     QTest::newRow("sample loan recomputes the sample values") << 100000.0 << 8.75 << 360.0 << SampleTexts;
-    // 786.71 halves to 393.355: the field shows 393.36 while the totals use the exact half.
-    QTest::newRow("odd-cent payment keeps the half cent")
+    // 786.71 halves to 393.355, paid as 393.36 every two weeks. The rounded-up monthly payment
+    // leaves a last payment of a few dollars less, so the total is below 360 payments.
+    QTest::newRow("odd-cent payment pays its half rounded up")
         << 100001.0 << 8.75 << 360.0
-        << QStringList{"$100,001.00", "8.7500%",     "360",         "$786.71", "$283,215.60", "$183,214.60",
-                       "$393.36",     "$226,541.72", "$126,540.72", "94.19",   "7.85",        "$56,673.88"};
+        << QStringList{"$100,001.00", "8.7500%",     "360",         "$786.71", "$283,212.38", "$183,211.38",
+                       "$393.36",     "$226,536.01", "$126,535.01", "94.20",   "7.85",        "$56,676.37"};
     // Years from the months as shown: 22.28 / 12 = 1.8567.
     QTest::newRow("fifteen-year loan")
         << 250000.0 << 6.5 << 180.0
-        << QStringList{"$250,000.00", "6.5000%",     "180",         "$2,177.77", "$391,998.60", "$141,998.60",
-                       "$1,088.89",   "$372,110.76", "$122,110.76", "22.28",     "1.86",        "$19,887.84"};
+        << QStringList{"$250,000.00", "6.5000%",     "180",         "$2,177.77", "$391,998.15", "$141,998.15",
+                       "$1,088.89",   "$372,110.05", "$122,110.05", "22.28",     "1.86",        "$19,888.10"};
     // 26 half payments a year repay an interest-free loan in 12 / 13 of its term: 360 / 13 months
     // sooner, and the years follow the months shown (27.69 / 12 = 2.3075).
     QTest::newRow("zero rate divides the loan and saves a 13th of the term")

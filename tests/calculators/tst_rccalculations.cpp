@@ -50,7 +50,7 @@ void TestRcCalculations::sampleValuesRecompute() {
     for (size_t i = 0; i < got.size(); ++i)
         QCOMPARE(T(*got[i]), T(*want[i]));
     QCOMPARE(T(s.edtNewPayment), QString("$790.38"));
-    QCOMPARE(T(s.edtTotalSaved), QString("$61,889.81"));
+    QCOMPARE(T(s.edtTotalSaved), QString("$61,891.30"));
     QCOMPARE(SellText(s), std::string("If you sell in 240 months,"));
 }
 
@@ -62,15 +62,15 @@ void TestRcCalculations::calcRefi_data() {
 
     QTest::newRow("sale beyond the new term counts the new term")
         << QList<double>{100000, 360, 8.75, 0, 100000, 240, 7.25, 0, 300}
-        << QStringList{"360",        "$786.70",     "$790.38",    "-$3.68",    "-$882.14",
-                       "$37,228.05", "$100,000.00", "$62,771.95", "$61,889.81"}
+        << QStringList{"360",        "$786.70",     "$790.38",    "-$3.68",    "-$881.03",
+                       "$37,227.67", "$100,000.00", "$62,772.33", "$61,891.30"}
         << 240;
     // The current loan ends after 12 months while the new one is paid for 240: a loss, although
     // counting only 12 months of the new payment would show a saving of 3,851.01.
     QTest::newRow("old loan ends before the sale")
         << QList<double>{10000, 360, 8.75, 348, 10000, 360, 7.25, 0, 240}
-        << QStringList{"12",         "$873.36",   "$68.22",     "$805.14",    "-$5,891.96",
-                       "$10,000.00", "$4,189.35", "-$5,810.65", "-$11,702.61"}
+        << QStringList{"12",         "$873.36",   "$68.22",     "$805.14",    "-$5,892.52",
+                       "$10,000.00", "$4,190.69", "-$5,809.31", "-$11,701.83"}
         << 240;
     // Inputs that cannot describe the loans leave every result blank.
     const QStringList blank(9, QString());
@@ -86,7 +86,7 @@ void TestRcCalculations::calcRefi_data() {
     QTest::newRow("the same loan again saves nothing")
         << QList<double>{100000, 360, 8.75, 0, 100000, 360, 8.75, 2500, 120}
         << QStringList{"360",        "$786.70",    "$786.70", "$0.00",     "$0.00",
-                       "$10,977.61", "$10,977.61", "$0.00",   "-$2,500.00"}
+                       "$10,977.48", "$10,977.48", "$0.00",   "-$2,500.00"}
         << 120;
 }
 
@@ -138,7 +138,7 @@ void TestRcCalculations::panelOpensClosesAndClears() {
     CloseClosingCosts(s);
     Recalculate(s, PreferredValues());
     QVERIFY(!s.closingCostsVisible);
-    QCOMPARE(T(s.edtTotalSaved), QString("$60,589.81"));  // recomputed with the 1,300.00
+    QCOMPARE(T(s.edtTotalSaved), QString("$60,591.30"));  // recomputed with the 1,300.00
 
     ClearClosingCosts(s);
     Recalculate(s, PreferredValues());

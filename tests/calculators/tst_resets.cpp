@@ -158,7 +158,7 @@ void TestResets::refinancingSamplesNeedNoCalculation() {
     Messages messages;
     ResetCalculator(s, CalcId::RC, PreferredValueSet(s.prefs));
     QCOMPARE(T(s.rc.edtNewPayment), QString("$790.38"));
-    QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,889.81"));
+    QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,891.30"));
     QCOMPARE(T(s.rc.edtRefiClosingCosts), QString("$0.00"));
     QCOMPARE(SplitDocumentLines(WriteDocument(s))[0], std::string_view("1"));
 }
@@ -295,8 +295,8 @@ void TestResets::allToSamples() {
     QCOMPARE(T(s.qc.edtLA), QString("$100,000.00"));
     QCOMPARE(T(s.mq.edtMQPurchasePrice3), QString("$125,693.16"));
     QCOMPARE(T(s.rvb.edtRVBGain), QString("$68,743.51"));
-    QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,889.81"));
-    QCOMPARE(T(s.bw.edtInterestSaved), QString("$56,671.28"));
+    QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,891.30"));
+    QCOMPARE(T(s.bw.edtInterestSaved), QString("$56,671.92"));
     QCOMPARE(T(s.ppc.edtPPCExtraAmount), QString("$100.00"));
     QCOMPARE(s.hsp.cbHSPClosingMonth, std::string("July"));
     QCOMPARE(s.ls.rgCalculate, 0);

@@ -114,7 +114,7 @@ void TestSampleValues::valueSets_data() {
             return {T(s.rc.edtOldPaymentsRemaining), T(s.rc.edtNewInterestRate), T(s.rc.edtNewPayment),
                     T(s.rc.edtPaymentSaved), T(s.rc.edtTotalSaved)};
         },
-        {"360", "7.2500%", "$790.38", "-$3.68", "$61,889.81"}, {"0", "0.0000%", "$0.00", "$0.00", "$0.00"});
+        {"360", "7.2500%", "$790.38", "-$3.68", "$61,891.30"}, {"0", "0.0000%", "$0.00", "$0.00", "$0.00"});
     AddRows(
         "RVB", [](CalculatorState& s, bool b) { LoadRvbValues(s.rvb, b, s.date); },
         [](const CalculatorState& s) -> QStringList {
@@ -129,7 +129,7 @@ void TestSampleValues::valueSets_data() {
             return {T(s.bw.edtMortgagePeriods), T(s.bw.edtMortgageTotalPaid), T(s.bw.edtTimeSavedMonths),
                     T(s.bw.edtTimeSavedYears), T(s.bw.edtInterestSaved)};
         },
-        {"360", "$283,212.00", "94.19", "7.85", "$56,671.28"}, {"0", "$0.00", "0.00", "0.00", "$0.00"});
+        {"360", "$283,212.97", "94.19", "7.85", "$56,671.92"}, {"0", "$0.00", "0.00", "0.00", "$0.00"});
     AddRows(
         "PPC", [](CalculatorState& s, bool b) { LoadPpcValues(s.ppc, b, s.date); },
         [](const CalculatorState& s) -> QStringList {

@@ -64,10 +64,10 @@ void TestBwPage::typingTheSampleLoanShowsItsResults() {
     TypeAndLeave(*window, "edtMortgagePeriods", "360");
     QVERIFY(printing());
     QCOMPARE(FieldText(*window, "edtMortgagePayments"), QString("$786.70"));
-    QCOMPARE(FieldText(*window, "edtMortgageHalfTotalPaid"), QString("$226,540.72"));
+    QCOMPARE(FieldText(*window, "edtMortgageHalfTotalPaid"), QString("$226,541.05"));
     QCOMPARE(FieldText(*window, "edtTimeSavedMonths"), QString("94.19"));
     QCOMPARE(FieldText(*window, "edtTimeSavedYears"), QString("7.85"));
-    QCOMPARE(FieldText(*window, "edtInterestSaved"), QString("$56,671.28"));
+    QCOMPARE(FieldText(*window, "edtInterestSaved"), QString("$56,671.92"));
 }
 
 void TestBwPage::zeroRateStillSavesTime() {

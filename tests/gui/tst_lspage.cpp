@@ -75,7 +75,7 @@ void TestLsPage::enteringFillsTheTable() {
     QCOMPARE(cell(0, 0), QString(" Loan / Rate"));
     QCOMPARE(cell(6, 4), QString(" $786.70"));
     QCOMPARE(cell(1, 0), QString(" $95,000"));
-    QCOMPARE(FieldText(*window, "edtTotalPaid"), QString("$283,212.15"));
+    QCOMPARE(FieldText(*window, "edtTotalPaid"), QString("$283,212.97"));
     QCOMPARE(current(), find<QTableView>("grdLS")->model()->index(6, 4));
     QCOMPARE(QApplication::focusWidget(), find<QWidget>("edtLoan"));
     QVERIFY(find<QToolButton>("btnPrint")->isEnabled());

@@ -88,9 +88,9 @@ void TestRcPage::typingTheSampleShowsItsResults() {
     QCOMPARE(FieldText(*window, "edtOldPaymentsRemaining"), QString("360"));
     QCOMPARE(FieldText(*window, "edtOldPayment"), QString("$786.70"));
     QCOMPARE(FieldText(*window, "edtNewPayment"), QString("$790.38"));
-    QCOMPARE(FieldText(*window, "edtTotalPaymentSaved"), QString("-$882.14"));
-    QCOMPARE(FieldText(*window, "edtEquitySavings"), QString("$62,771.95"));
-    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$61,889.81"));
+    QCOMPARE(FieldText(*window, "edtTotalPaymentSaved"), QString("-$881.03"));
+    QCOMPARE(FieldText(*window, "edtEquitySavings"), QString("$62,772.33"));
+    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$61,891.30"));
     TypeAndLeave(*window, "edtMonthsUntilSell", "120");
     QCOMPARE(window->findChild<QLabel*>("lblSell")->text(), QString("If you sell in 120 months,"));
 }
@@ -114,14 +114,14 @@ void TestRcPage::itemizedClosingCosts() {
     QTRY_COMPARE(focusedName(), QString("btnCloseClosingCosts"));
     QCOMPARE(FieldText(*window, "edtClosingFees"), QString("$1,775.50"));
     // The results behind the panel already follow its fees.
-    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$60,114.31"));
+    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$60,115.80"));
 
     click("btnCloseClosingCosts");
     QVERIFY(!panel->isVisible());
     QVERIFY(window->findChild<QPushButton*>("btnCalcFees")->isEnabled());
     QCOMPARE(focusedName(), QString("edtMonthsUntilSell"));
     QCOMPARE(FieldText(*window, "edtRefiClosingCosts"), QString("$1,775.50"));
-    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$60,114.31"));
+    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$60,115.80"));
 }
 
 void TestRcPage::clearZeroesThePanel() {

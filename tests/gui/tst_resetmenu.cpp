@@ -91,7 +91,7 @@ void TestResetMenu::samplesForThisCalculatorOnRefinancing() {
     TypeAndLeave(*window, "edtRefiClosingCosts", "5000");
     choose("mnuResetSamples");
     QCOMPARE(FieldText(*window, "edtNewPayment"), QString("$790.38"));
-    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$61,889.81"));
+    QCOMPARE(FieldText(*window, "edtTotalSaved"), QString("$61,891.30"));
     QCOMPARE(FieldText(*window, "edtRefiClosingCosts"), QString("$0.00"));
     QCOMPARE(focused(), QString("edtOldLoan"));
     QCOMPARE(window->state().prefs.DefaultValueSet, 1);

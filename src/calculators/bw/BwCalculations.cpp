@@ -9,6 +9,9 @@
 
 namespace {
 
+// More half payments than a schedule of the longest term could need.
+constexpr double MaxCount = 100000;
+
 // The logarithm the biweekly count needs; a non-positive argument has no result.
 double Ln(double x) {
     if (!(x > 0))
@@ -17,31 +20,40 @@ double Ln(double x) {
 }
 
 void CalculateWithInterest(BwSheet& s, double amount, double r, int n) {
-    // The engine gives the level payment rounded to the cent (halves up); its rows are not used.
-    // A term of 0 or below gives it no payments and a payment of 0.
-    const TMortgage engine(n, amount, r, 12, 0, 0);
-    const double payment = engine.Payment();
+    // The engine gives the level payment rounded to the cent; a term of 0 or below gives it no
+    // payments and a payment of 0. The totals are what its schedule in cents adds up to, the last
+    // payment paying the loan off.
+    const TMortgage monthly(n, amount, r, 12, 0, 0);
+    const Money payment = Money::FromDollars(monthly.Payment());
+    const Money principal = Money::FromDollars(amount);
 
     s.edtMortgagePayments = payment;
-    const double monthlyTotal = n * payment;
-    const double monthlyInterest = monthlyTotal - amount;
+    const Money monthlyTotal = monthly.Totals().paid();
+    const Money monthlyInterest = monthlyTotal - principal;
     s.edtMortgageTotalPaid = monthlyTotal;
     s.edtMortgageCostOfLoan = monthlyInterest;
 
-    // Half of the rounded payment every two weeks at a 26th of the annual rate; m is not rounded.
-    const double half = payment / 2;
+    // Half of the payment, to the cent, every two weeks at a 26th of the annual rate; m, the
+    // number of half payments the formula gives, is not rounded.
+    const Money half = Money::Share(payment, 1, 2);
     double m = 0;
-    if (payment != 0)
-        m = -Ln(1 - (amount / half) * (r / 26)) / Ln(1 + r / 26);
+    if (payment != Money())
+        m = -Ln(1 - (amount / half.dollars()) * (r / 26)) / Ln(1 + r / 26);
+    // Half payments repay the loan sooner than the monthly ones, so far within this.
+    if (!(m < MaxCount))
+        throw MathError();
     s.edtMortgageHalfPayments = half;
-    const double biweeklyTotal = half * m;
-    const double biweeklyInterest = biweeklyTotal - amount;
+    // The biweekly schedule in cents: as many half payments as it takes, the last paying it off.
+    TMortgage biweekly;
+    biweekly.CreateWithPayment(static_cast<int>(std::ceil(m)) + 1, amount, r, 26, half);
+    const Money biweeklyTotal = biweekly.Totals().paid();
+    const Money biweeklyInterest = biweeklyTotal - principal;
     s.edtMortgageHalfTotalPaid = biweeklyTotal;
     s.edtMortgageHalfCostOfLoan = biweeklyInterest;
 
     // Without a payment (no term, or a loan too small for a cent) neither way repays anything
     // earlier, so no time is saved.
-    s.edtTimeSavedMonths = payment != 0 ? n - m / 26 * 12 : 0;
+    s.edtTimeSavedMonths = payment != Money() ? n - m / 26 * 12 : 0;
     // The years follow the months as the field shows them, so 94.19 months give 7.85 years.
     s.edtTimeSavedYears = s.edtTimeSavedMonths / 12;
     s.edtInterestSaved = monthlyInterest - biweeklyInterest;

@@ -6,12 +6,12 @@ void LoadBwValues(BwSheet& s, bool samples, const StartDate&) {
     s.edtMortgageInterest = v(8.75);
     s.edtMortgagePeriods = v(360);
     s.edtMortgagePayments = v(786.7);
-    s.edtMortgageTotalPaid = v(283212);
-    s.edtMortgageCostOfLoan = v(183212);
+    s.edtMortgageTotalPaid = v(283212.97);
+    s.edtMortgageCostOfLoan = v(183212.97);
     s.edtMortgageHalfPayments = v(393.35);
-    s.edtMortgageHalfTotalPaid = v(226540.72);
-    s.edtMortgageHalfCostOfLoan = v(126540.72);
+    s.edtMortgageHalfTotalPaid = v(226541.05);
+    s.edtMortgageHalfCostOfLoan = v(126541.05);
     s.edtTimeSavedMonths = v(94.19);
     s.edtTimeSavedYears = v(7.85);
-    s.edtInterestSaved = v(56671.28);
+    s.edtInterestSaved = v(56671.92);
 }

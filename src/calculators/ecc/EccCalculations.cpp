@@ -170,12 +170,15 @@ void ComputeECC(EccSheet& s, const PreferredValues& prefs) {
         computed = false;  // price and loan both typed: nothing to work out
     }
 
-    double L = 0, payment = 0, pmi = 0, total = 0;
+    // Each part of the monthly payment to the cent, and the total the sum of the parts shown.
+    double L = 0;
+    Money payment, pmi, total;
     if (computed) {
         L = s.edtEccCLoanAmount;
-        payment = CalcPayment(n, L, rate / 1200);
-        pmi = q * L / 12;
-        total = tax / 12 + insurance / 12 + fee + pmi + payment;
+        payment = LevelPayment(n, L, rate / 1200);
+        pmi = Money::FromDollars(q * L / 12);
+        total = s.edtEccCMonthlyTax.money() + s.edtEccCMonthlyInsurance.money() +
+                s.edtECCAssociationFee.money() + pmi + payment;
     }
     s.edtEccCpmi = pmi;
     s.edtClosingPMI = pmi;
@@ -193,12 +196,17 @@ void ComputeECC(EccSheet& s, const PreferredValues& prefs) {
     s.edtOriginationFee = s.edtEccOriginationPoints * L * 0.01;
     s.edtLOF = s.edtEccDiscountPoints * L * 0.01;
 
-    const double monthlyInsurance = insurance / 12, monthlyTax = tax / 12;
-    s.edtPMII = s.edtPMIIMonths * q * L / 12;
-    s.edtHOIP = monthlyInsurance > 0 ? monthlyInsurance * s.edtHOIPMonths : 0;
+    // Months of a monthly amount are that many of the amount the page shows.
+    const Money monthlyInsurance = s.edtEccCMonthlyInsurance.money(),
+                monthlyTax = s.edtEccCMonthlyTax.money();
+    auto months = [](const MaskedValue& count, Money amount) {
+        return amount > Money() ? count.toInt() * amount : Money();
+    };
+    s.edtPMII = s.edtPMIIMonths.toInt() * pmi;
+    s.edtHOIP = months(s.edtHOIPMonths, monthlyInsurance);
     s.edtII = rate / 100 * L / 365 * s.edtIIDays;
-    s.edtHOII = monthlyInsurance > 0 ? monthlyInsurance * s.edtHOIIMonths : 0;
-    s.edtPTI = monthlyTax > 0 ? monthlyTax * s.edtPTIMonths : 0;
+    s.edtHOII = months(s.edtHOIIMonths, monthlyInsurance);
+    s.edtPTI = months(s.edtPTIMonths, monthlyTax);
     TotalLineItems(s);
     s.edtPMIPercent = q;
 
@@ -291,14 +299,14 @@ void ResetECC(CalculatorState& state, ValueSet set) {
 }
 
 void TotalLineItems(EccSheet& s) {
-    s.edtEccCClosingCosts = s.edtLOF + s.edtOriginationFee + s.edtCR + s.edtAF + s.edtTSF + s.edtLPF +
-                            s.edtSTT + s.edtTS + s.edtTIF + s.edtRF + s.edtOF + s.edtEccCpmi;
-    s.edtEccCEscrows = s.edtII + s.edtPMII + s.edtHOIP + s.edtHOII + s.edtPTI;
-    s.edtEccCCashRequiredToClose = FundsToClose(s) - s.edtSellerPaid;
+    s.edtEccCClosingCosts = Sum({&s.edtLOF, &s.edtOriginationFee, &s.edtCR, &s.edtAF, &s.edtTSF, &s.edtLPF,
+                                 &s.edtSTT, &s.edtTS, &s.edtTIF, &s.edtRF, &s.edtOF, &s.edtEccCpmi});
+    s.edtEccCEscrows = Sum({&s.edtII, &s.edtPMII, &s.edtHOIP, &s.edtHOII, &s.edtPTI});
+    s.edtEccCCashRequiredToClose = Money::FromDollars(FundsToClose(s)) - s.edtSellerPaid.money();
 }
 
 double FundsToClose(const EccSheet& s) {
-    return s.edtEccCDownPayment + s.edtEccCClosingCosts + s.edtEccCEscrows;
+    return Sum({&s.edtEccCDownPayment, &s.edtEccCClosingCosts, &s.edtEccCEscrows}).dollars();
 }
 
 void LoadPanelDefaults(EccSheet& s, const PreferredValues& prefs, ValueSet set) {

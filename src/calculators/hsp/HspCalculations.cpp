@@ -17,19 +17,17 @@ void CorrectClosingMonth(HspSheet& s) {
 Recalculation Recalculate(HspSheet& s, const PreferredValues&) {
     Recalculation result;
     try {
-        const double price = s.edtHSPHouseSalesPrice;
         const int month = ClosingMonthNumber(s.cbHSPClosingMonth);
+        // Each cost to the cent as shown, and the costs the sum of them.
         // Taxes are prorated on the calendar year, the closing month included.
-        const double taxesPaid = month * (s.edtHSPPropertyTaxes / 12);
-        const double transferTaxes = s.edtHSPTransferTaxPercent / 100 * price;
-        const double costs = s.edtHSPPrepaymentPenalty +
-                             (s.edtHSPSalesCommission + s.edtHSPOtherSalesCommission + s.edtHSPOtherFees) +
-                             (transferTaxes + taxesPaid) +
-                             (s.edtHSPFirstLoanBalance + s.edtHSPSecondLoanBalance + s.edtHSPOtherLoans);
-        s.edtHSPPropertyTaxesPaid = taxesPaid;
-        s.edtHSPTransferTaxesPaid = transferTaxes;
+        s.edtHSPPropertyTaxesPaid = month * (s.edtHSPPropertyTaxes / 12);
+        s.edtHSPTransferTaxesPaid = s.edtHSPTransferTaxPercent / 100 * s.edtHSPHouseSalesPrice;
+        const Money costs =
+            Sum({&s.edtHSPPrepaymentPenalty, &s.edtHSPSalesCommission, &s.edtHSPOtherSalesCommission,
+                 &s.edtHSPOtherFees, &s.edtHSPTransferTaxesPaid, &s.edtHSPPropertyTaxesPaid,
+                 &s.edtHSPFirstLoanBalance, &s.edtHSPSecondLoanBalance, &s.edtHSPOtherLoans});
         s.edtHSPCosts = costs;
-        s.edtHSPNetGain = price - costs;
+        s.edtHSPNetGain = s.edtHSPHouseSalesPrice.money() - costs;
     } catch (...) {
         ClearResults(
             {&s.edtHSPPropertyTaxesPaid, &s.edtHSPTransferTaxesPaid, &s.edtHSPCosts, &s.edtHSPNetGain});

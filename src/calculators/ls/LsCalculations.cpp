@@ -9,6 +9,7 @@
 #include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
+#include "core/MortLib.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -112,7 +113,7 @@ void FillSpread(LsSheet& s, int calculation) {
             std::string text;
             switch (calculation) {
                 case 0:
-                    value = Finite(CalcPayment(term, row, column / 1200));
+                    value = LevelPayment(term, row, column / 1200).dollars();
                     text = " " + MoneyText(value);
                     break;
                 case 1:
@@ -134,40 +135,30 @@ void FillSpread(LsSheet& s, int calculation) {
         }
     }
 
-    // The centre result and the totals of the centre case, from its unrounded values.
+    // The centre result, and the totals of the loan the fields then show: what its schedule in
+    // cents adds up to, level payments of the shown payment with the last one paying it off.
     MaskedValue result = calculation == 0   ? s.edtPayment
                          : calculation == 1 ? s.edtLoan
                          : calculation == 2 ? s.edtInterest
                                             : s.edtTerm;
-    double totalPaid = 0, interestPaid = 0;
-    switch (calculation) {
-        case 0:
-            result.set(centre);
-            totalPaid = term * centre;
-            interestPaid = totalPaid - loan;
-            break;
-        case 1:
-            result.set(centre);
-            totalPaid = term * payment;
-            interestPaid = totalPaid - centre;
-            break;
-        case 2:
-            result.set(centre);
-            totalPaid = term * payment;
-            interestPaid = totalPaid - loan;
-            break;
-        default:
-            // A whole number of months; the count field refuses one beyond its range and keeps
-            // its value, and throws for one beyond any integer.
-            result.set(std::nearbyint(centre));
-            totalPaid = centre * payment;
-            interestPaid = totalPaid - loan;
-            break;
+    if (calculation == 3) {
+        // A whole number of months; the count field refuses one beyond its range and keeps
+        // its value, and throws for one beyond any integer.
+        result.set(std::nearbyint(centre));
+    } else {
+        result.set(centre);
     }
+    const double shownLoan = calculation == 1 ? result.value() : loan;
+    const double shownRate = calculation == 2 ? result.value() : rate;
+    const int shownTerm = calculation == 3 ? result.toInt() : term;
+    const Money shownPayment = calculation == 0 ? result.money() : s.edtPayment.money();
+    TMortgage schedule;
+    schedule.CreateWithPayment(shownTerm, shownLoan, shownRate / 100, 12, shownPayment);
+    const Money totalPaid = schedule.Totals().paid();
     MaskedValue total = s.edtTotalPaid;
     MaskedValue interest = s.edtInterestPaid;
-    total.set(totalPaid);
-    interest.set(interestPaid);
+    total = totalPaid;
+    interest = totalPaid - Money::FromDollars(shownLoan);
 
     s.grdLS = std::move(grid);
     switch (calculation) {

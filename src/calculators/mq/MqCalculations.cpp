@@ -61,7 +61,8 @@ Recalculation Recalculate(MqSheet& s, const PreferredValues&) {
                 loan = 0;
             k.payment = payment;
             k.loan = loan;
-            k.price = loan + s.edtMQDownPayment;
+            // The price is the loan and the down payment as shown, to the cent.
+            k.price = k.loan.money() + s.edtMQDownPayment.money();
         } catch (...) {
             ClearResults({&k.payment, &k.loan, &k.price});
             if (!result.error)

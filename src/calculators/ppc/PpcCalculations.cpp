@@ -13,23 +13,15 @@
 
 namespace {
 
-// Indexes of the texts FormatPaymentRow gives.
-constexpr int TotalInterestColumn = 6;
-constexpr int BalanceColumn = 8;
-
-double Escrow(const PpcSheet& s) {
-    return (s.edtPPCInsurance + s.edtPPCPMI + s.edtPPCPropertyTaxes) / 12;
+// The monthly share of taxes and insurance, to the cent, that the payments with them add.
+Money Escrow(const PpcSheet& s) {
+    return Money::FromDollars((s.edtPPCInsurance + s.edtPPCPMI + s.edtPPCPropertyTaxes) / 12);
 }
 
-// A money column of a row as the schedule's text shows it (two decimals), read back.
-double RowAmount(const TPayment& row, int column) {
-    return ParseDecimal(FormatPaymentRow(row)[static_cast<size_t>(column)]);
-}
-
-const TPayment& LastRow(const TMortgage& engine) {
+// The totals of a schedule without payments would describe no loan.
+void RequirePayments(const TMortgage& engine) {
     if (engine.Payments().empty())
         throw std::out_of_range("The prepayment schedule has no payments");
-    return engine.Payments().back();
 }
 
 // Keeps what the engine has to tell, for the handler of the user's act to show.
@@ -54,7 +46,7 @@ void Calculate(PpcSheet& s, MessageSink& messages) {
 
     // A term of 0 or below has no payments (the formula would give a negative one for a
     // negative term).
-    const double payment = n > 0 ? CalcPayment(n, amount, rate / 1200) : 0;
+    const Money payment = n > 0 ? LevelPayment(n, amount, rate / 1200) : Money();
     s.edtPPCPayment = payment;
     s.edtPPCTotalPayment = payment + Escrow(s);
     if (n <= 0) {
@@ -64,9 +56,10 @@ void Calculate(PpcSheet& s, MessageSink& messages) {
     }
 
     s.engine.Create(n, amount, rate / 100, 12, 0, 0);
-    const double interest = RowAmount(LastRow(s.engine), TotalInterestColumn);
-    s.edtPPCTotalInterest = interest;
-    s.edtPPCTotalPrincipalAndInterest = interest + amount;
+    RequirePayments(s.engine);
+    const TMortgage::Sums totals = s.engine.Totals();
+    s.edtPPCTotalInterest = totals.interest;
+    s.edtPPCTotalPrincipalAndInterest = totals.paid();
 
     // The engine refuses a negative extra amount with its message; the prepayment results then
     // keep their values.
@@ -81,26 +74,27 @@ void Calculate(PpcSheet& s, MessageSink& messages) {
 
 void InitPPC(PpcSheet& s) {
     const TMortgage& engine = s.engine;
-    const TPayment& last = LastRow(engine);
+    RequirePayments(engine);
 
-    s.edtPPCNewPayment = s.edtPPCExtraAmount + engine.Payment();
-    s.edtPPCNewTotalPayment = s.edtPPCNewPayment + Escrow(s);
+    const Money newPayment = s.edtPPCExtraAmount.money() + Money::FromDollars(engine.Payment());
+    s.edtPPCNewPayment = newPayment;
+    s.edtPPCNewTotalPayment = newPayment + Escrow(s);
 
     // The engine records only the prepayment it applied, so the loan is repaid on the first row
     // after which nothing is owed; a schedule that never gets there keeps the full term.
     int term = s.edtPPCTerm.toInt();
     for (const TPayment& row : engine.Payments()) {
-        if (RowAmount(row, BalanceColumn) <= 0) {
+        if (Money::FromDollars(row.Balance) <= Money()) {
             term = row.PaymentNumber;
             break;
         }
     }
     s.edtPPCNewTerm = term;
 
-    const double interest = RowAmount(last, TotalInterestColumn);
-    s.edtPPCTotalInterestWithPrepayments = interest;
-    s.edtPPCTotalInterestAndPrincipalWithPrepayments = s.edtPPCAmountBorrowed + interest;
-    s.edtPPCSavings = s.edtPPCTotalPrincipalAndInterest - s.edtPPCTotalInterestAndPrincipalWithPrepayments;
+    const TMortgage::Sums totals = engine.Totals();
+    s.edtPPCTotalInterestWithPrepayments = totals.interest;
+    s.edtPPCTotalInterestAndPrincipalWithPrepayments = totals.paid();
+    s.edtPPCSavings = s.edtPPCTotalPrincipalAndInterest.money() - totals.paid();
 }
 
 Recalculation Recalculate(PpcSheet& s, const PreferredValues&) {

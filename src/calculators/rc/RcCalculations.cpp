@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/LoanFormulas.h"
 #include "core/Money.h"
+#include "core/MortLib.h"
 
 namespace {
 
@@ -85,10 +85,11 @@ void CheckRC(const RcSheet& s) {
                          false);
 }
 
-double FeeTotal(RcSheet& s) {
-    double total = 0;
+// The fees as shown, to the cent.
+Money FeeTotal(RcSheet& s) {
+    Money total;
     for (const MaskedValue* fee : Fees(s))
-        total += *fee;
+        total += fee->money();
     return total;
 }
 
@@ -99,30 +100,30 @@ void Compute(RcSheet& s) {
     // Payments made beyond the term leave nothing to pay on the current loan.
     const int remaining = std::max(0, s.edtOldTerm.toInt() - s.edtOldPaymentsMade.toInt());
     s.edtOldPaymentsRemaining = remaining;
-    const double oldRate = s.edtOldInterestRate;
-    const double oldPayment = remaining > 0 ? CalcPayment(remaining, s.edtOldLoan, oldRate / 1200) : 0;
+    // Both loans as the borrower pays them: their schedules in cents, whose last payment pays
+    // the loan off. A loan's equity is the principal its payments repay until the sale.
+    const TMortgage oldLoan(remaining, s.edtOldLoan, s.edtOldInterestRate / 100, 12, 0, 0);
+    const TMortgage newLoan(s.edtNewTerm.toInt(), s.edtNewLoan, s.edtNewInterestRate / 100, 12, 0, 0);
+    const Money oldPayment = Money::FromDollars(oldLoan.Payment());
+    const Money newPayment = Money::FromDollars(newLoan.Payment());
     s.edtOldPayment = oldPayment;
-
-    // The current loan runs at most `oldMonths` of the months until sale.
-    const int oldMonths = std::min(sellMonths, remaining);
-    const double oldEquity = CalcPrincipalPaid(oldMonths, s.edtOldLoan, oldRate, oldPayment);
-    s.edtOldEquity = oldEquity;
-
-    const double newRate = s.edtNewInterestRate;
-    const double newPayment = CalcPayment(s.edtNewTerm.toInt(), s.edtNewLoan, newRate / 1200);
     s.edtNewPayment = newPayment;
-    const double newEquity = CalcPrincipalPaid(sellMonths, s.edtNewLoan, newRate, newPayment);
-    s.edtNewEquity = newEquity;
 
-    // Payments at full precision: what each loan costs over the months until sale. The new
-    // loan is paid for every month whose equity it is credited with, even when the current
-    // loan would have been paid off sooner.
+    // The current loan runs at most `oldMonths` of the months until sale. The new loan is paid
+    // for every month whose equity it is credited with, even when the current loan would have
+    // been paid off sooner.
+    const int oldMonths = std::min(sellMonths, remaining);
+    const TMortgage::Sums oldPaid = oldLoan.SumsThrough(oldMonths);
+    const TMortgage::Sums newPaid = newLoan.SumsThrough(sellMonths);
+    s.edtOldEquity = oldPaid.principal;
+    s.edtNewEquity = newPaid.principal;
+
     s.edtPaymentSaved = oldPayment - newPayment;
-    const double paymentSavings = oldMonths * oldPayment - sellMonths * newPayment;
+    const Money paymentSavings = oldPaid.paid() - newPaid.paid();
     s.edtTotalPaymentSaved = paymentSavings;
-    const double equitySavings = newEquity - oldEquity;
+    const Money equitySavings = newPaid.principal - oldPaid.principal;
     s.edtEquitySavings = equitySavings;
-    s.edtTotalSaved = paymentSavings + equitySavings - s.edtRefiClosingCosts;
+    s.edtTotalSaved = paymentSavings + equitySavings - s.edtRefiClosingCosts.money();
     s.sellMonths = sellMonths;
 
     const std::optional<int> breakEven = RefiBreakEven(s);

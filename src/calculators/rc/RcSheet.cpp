@@ -15,9 +15,9 @@ void LoadRcValues(RcSheet& s, bool samples, const StartDate&) {
     s.edtMonthsUntilSell = v(240);
     s.edtNewPayment = v(790.38);
     s.edtPaymentSaved = v(-3.68);
-    s.edtTotalPaymentSaved = v(-882.14);
-    s.edtOldEquity = v(37228.05);
+    s.edtTotalPaymentSaved = v(-881.03);
+    s.edtOldEquity = v(37227.67);
     s.edtNewEquity = v(100000);
-    s.edtEquitySavings = v(62771.95);
-    s.edtTotalSaved = v(61889.81);
+    s.edtEquitySavings = v(62772.33);
+    s.edtTotalSaved = v(61891.30);
 }
