@@ -85,7 +85,7 @@ void CalcPmiEnd(EccSheet& s, double premiumRate, bool computed) {
     }
     s.edtEccCPmiCancelPmt = cancel;
     s.edtEccCPmiEndPmt = end;
-    s.edtEccCPmiPaid = s.edtEccCpmi * end;
+    s.edtEccCPmiPaid = end * s.edtEccCpmi.money();  // that many of the monthly PMI shown
 }
 
 }  // namespace
@@ -102,7 +102,8 @@ double AnnualPercentageRate(const EccSheet& s) {
         return loan.rate;
     if (charges >= loan.amount)
         return 0;  // nothing is lent once the charges are paid
-    const double payment = CalcPayment(loan.months, loan.amount, loan.rate / 1200);
+    // The payments as the borrower makes them, to the cent.
+    const double payment = LevelPayment(loan.months, loan.amount, loan.rate / 1200).dollars();
     return CalcInterestRate(loan.months, loan.amount, charges / loan.amount, payment);
 }
 

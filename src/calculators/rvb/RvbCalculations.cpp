@@ -55,8 +55,8 @@ void Compute(RvbSheet& s) {
                            s.edtRVBSellingCostPercent / 100 * (loan + appreciation));
     s.edtRVBValueOfPurchase = owning;
     s.edtRVBValueOfRenting = (investment - down) - rentSpent;
-    // The cost of renting as the field shows it.
-    s.edtRVBGain = owning - s.edtRVBValueOfRenting;
+    // The difference of the two values as their fields show them.
+    s.edtRVBGain = s.edtRVBValueOfPurchase.money() - s.edtRVBValueOfRenting.money();
 }
 
 }  // namespace
