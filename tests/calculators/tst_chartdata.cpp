@@ -110,11 +110,21 @@ void TestChartData::refinancingSavings() {
     const ChartSeries& savings = chart.series.at(0);
     QCOMPARE(savings.points.size(), size_t(61));
     QCOMPARE(savings.points.front().y, -3000.0);
-    QVERIFY(qFuzzyCompare(savings.points.back().y, 60 * s.edtPaymentSaved.value() - 3000));
+    // The line ends at the payments saved the page shows, less the costs.
+    QCOMPARE(savings.points.back().y,
+             (s.edtTotalPaymentSaved.money() - s.edtRefiClosingCosts.money()).dollars());
     QVERIFY(chart.marker.has_value());
     QCOMPARE(chart.marker->x, 15.0);
     QVERIFY(savings.points[14].y < 0 && savings.points[15].y >= 0);
     QCOMPARE(chart.marker->y, savings.points[15].y);
+
+    // A sale at the end of both loans: their last payments, which pay them off, are not the
+    // level ones, and the line still ends at the total beside it.
+    s.edtMonthsUntilSell = 360;
+    Recalculate(s, PreferredValues());
+    const ChartPoint end = RcChart(s).series.at(0).points.back();
+    QVERIFY(end.y != 360 * s.edtPaymentSaved.value() - 3000);
+    QCOMPARE(end.y, (s.edtTotalPaymentSaved.money() - s.edtRefiClosingCosts.money()).dollars());
 
     // A sale before the break-even marks nothing.
     s.edtMonthsUntilSell = 12;

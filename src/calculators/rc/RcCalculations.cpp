@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "core/MathError.h"
 #include "core/Money.h"
 #include "core/MortLib.h"
 
@@ -22,6 +24,20 @@ std::array<MaskedValue*, 12> Fees(RcSheet& s) {
 
 std::int64_t Cents(double amount) {
     return Money::FromDollars(amount).cents();
+}
+
+// Both loans as the borrower pays them: their schedules in cents, whose last payment pays the
+// loan off. Payments made beyond the term leave nothing to pay on the current loan.
+struct Loans {
+    TMortgage current;
+    TMortgage next;
+    int remaining;
+};
+
+Loans LoansOf(const RcSheet& s) {
+    const int remaining = std::max(0, s.edtOldTerm.toInt() - s.edtOldPaymentsMade.toInt());
+    return {TMortgage(remaining, s.edtOldLoan, s.edtOldInterestRate / 100, 12, 0, 0),
+            TMortgage(s.edtNewTerm.toInt(), s.edtNewLoan, s.edtNewInterestRate / 100, 12, 0, 0), remaining};
 }
 
 std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
@@ -57,13 +73,24 @@ std::optional<int> RefiBreakEven(const RcSheet& s) {
 }
 
 ChartData RcChart(const RcSheet& s) {
-    // The current loan's payments stop after its remaining payments; the new one runs to the sale.
-    const int remaining = s.edtOldPaymentsRemaining.toInt();
-    const double oldPayment = s.edtOldPayment, newPayment = s.edtNewPayment, costs = s.edtRefiClosingCosts;
-    auto saved = [&](int m) { return std::min(m, remaining) * oldPayment - m * newPayment - costs; };
     ChartData chart{"Month", {{"Net savings", {}}}, {}, {}};
     if (s.edtNewPayment.blank())
         return chart;  // the loans could not be computed
+    // What the payments of both loans add up to by each month, less the closing costs: the
+    // current loan's payments stop after its remaining payments, the new one runs to the sale,
+    // and the line ends at the total saved on payments the page shows.
+    std::optional<Loans> loans;
+    try {
+        loans.emplace(LoansOf(s));
+    } catch (const MathError&) {
+        return chart;
+    }
+    const Money costs = s.edtRefiClosingCosts.money();
+    auto saved = [&](int m) {
+        return (loans->current.SumsThrough(std::min(m, loans->remaining)).paid() -
+                loans->next.SumsThrough(m).paid() - costs)
+            .dollars();
+    };
     for (int m = 0; m <= std::max(0, s.sellMonths); ++m)
         chart.series[0].points.push_back({double(m), saved(m)});
     const int breakEven = s.edtRefiBreakEven.toInt();
@@ -97,13 +124,12 @@ void Compute(RcSheet& s) {
     CheckRC(s);
     const int sellMonths = std::min(s.edtMonthsUntilSell.toInt(), s.edtNewTerm.toInt());
 
-    // Payments made beyond the term leave nothing to pay on the current loan.
-    const int remaining = std::max(0, s.edtOldTerm.toInt() - s.edtOldPaymentsMade.toInt());
+    const Loans loans = LoansOf(s);
+    const int remaining = loans.remaining;
+    const TMortgage& oldLoan = loans.current;
+    const TMortgage& newLoan = loans.next;
     s.edtOldPaymentsRemaining = remaining;
-    // Both loans as the borrower pays them: their schedules in cents, whose last payment pays
-    // the loan off. A loan's equity is the principal its payments repay until the sale.
-    const TMortgage oldLoan(remaining, s.edtOldLoan, s.edtOldInterestRate / 100, 12, 0, 0);
-    const TMortgage newLoan(s.edtNewTerm.toInt(), s.edtNewLoan, s.edtNewInterestRate / 100, 12, 0, 0);
+    // A loan's equity is the principal its payments repay until the sale.
     const Money oldPayment = Money::FromDollars(oldLoan.Payment());
     const Money newPayment = Money::FromDollars(newLoan.Payment());
     s.edtOldPayment = oldPayment;
