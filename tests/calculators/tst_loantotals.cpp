@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include <random>
 #include <string>
 
 #include "calculators/CalculatorState.h"
@@ -23,6 +24,7 @@ class TestLoanTotals : public QObject {
 private slots:
     void oneInterestTotalOnEveryPage_data();
     void oneInterestTotalOnEveryPage();
+    void pagesAgreeOnAnyLoan();
     void monthlyPaymentIsTheSumOfItsParts();
     void refinancingTotalsAddUp();
     void proceedsAddUp();
@@ -58,11 +60,12 @@ void TestLoanTotals::oneInterestTotalOnEveryPage_data() {
     QTest::newRow("no interest") << 12345.67 << 0.0 << 60 << "$0.00";
 }
 
-void TestLoanTotals::oneInterestTotalOnEveryPage() {
-    QFETCH(double, amount);
-    QFETCH(double, rate);
-    QFETCH(int, term);
-    QFETCH(QString, interest);
+namespace {
+
+// Types the loan into every page that shows what it costs and checks that they agree: one
+// payment, one interest total, and what is paid is the loan and that interest, cent for cent.
+// Hands back the interest they show.
+QString InterestOnEveryPage(double amount, double rate, int term) {
     Silent silent;
     CalculatorState state;
 
@@ -72,55 +75,85 @@ void TestLoanTotals::oneInterestTotalOnEveryPage() {
     ls.edtInterest = rate;
     ls.edtTerm = term;
     ls.rgCalculate = 0;
-    QVERIFY(Recalculate(ls, state.prefs).computed());
-
     BwSheet& bw = state.bw;
     bw.edtMortgageAmount = amount;
     bw.edtMortgageInterest = rate;
     bw.edtMortgagePeriods = term;
-    QVERIFY(Recalculate(bw, state.prefs).computed());
-
     AmortSheet& amort = state.amort;
     amort.edtMortAmt = amount;
     amort.edtIRate = rate;
     amort.edtNumPmts = term;
     amort.edtYear = 2030;
     amort.cbMonth = "Jan";
-    CalcAmortization(amort, state.prefs, silent);
-
     PpcSheet& ppc = state.ppc;
     ppc.edtPPCAmountBorrowed = amount;
     ppc.edtPPCInterest = rate;
     ppc.edtPPCTerm = term;
-    QVERIFY(Recalculate(ppc, state.prefs).computed());
+    const bool computed = Recalculate(ls, state.prefs).computed() &&
+                          Recalculate(bw, state.prefs).computed() && Recalculate(ppc, state.prefs).computed();
+    CalcAmortization(amort, state.prefs, silent);
+    if (!computed)
+        return "not computed";
 
-    // One payment...
-    QCOMPARE(T(bw.edtMortgagePayments), T(ls.edtPayment));
-    QCOMPARE(T(amort.edtAmortPayment), T(ls.edtPayment));
-    QCOMPARE(T(ppc.edtPPCPayment), T(ls.edtPayment));
-    // ... one interest total ...
+    const QString payment = T(ls.edtPayment), interest = T(ls.edtInterestPaid);
     QString amortInterest;
     for (const ScheduleTotal& total : ScheduleTotals(amort)) {
         if (total.caption == "Total Interest")
             amortInterest = QString::fromStdString(total.value);
     }
-    QCOMPARE(T(ls.edtInterestPaid), interest);
-    QCOMPARE(T(bw.edtMortgageCostOfLoan), interest);
-    QCOMPARE(amortInterest, interest);
-    QCOMPARE(T(ppc.edtPPCTotalInterest), interest);
-    // ... and what is paid is the loan and that interest, cent for cent.
-    const Money loan = Money::FromDollars(amount), paid = loan + Cents(interest.toStdString());
-    QCOMPARE(ls.edtTotalPaid.money(), paid);
-    QCOMPARE(bw.edtMortgageTotalPaid.money(), paid);
-    QCOMPARE(ppc.edtPPCTotalPrincipalAndInterest.money(), paid);
     Money schedulePaid;
     for (const auto& row : amort.grdAmortization)
         schedulePaid += Cents(row[2]) + Cents(row[3]);
-    QCOMPARE(schedulePaid, paid);
+    const Money loan = Money::FromDollars(amount), paid = loan + ls.edtInterestPaid.money();
+    const QStringList shown{T(bw.edtMortgagePayments),
+                            T(amort.edtAmortPayment),
+                            T(ppc.edtPPCPayment),
+                            T(bw.edtMortgageCostOfLoan),
+                            amortInterest,
+                            T(ppc.edtPPCTotalInterest)};
+    const QStringList expected{payment, payment, payment, interest, interest, interest};
+    if (shown != expected)
+        return "pages disagree: " + shown.join(' ') + " against " + expected.join(' ');
+    const QList<Money> paidShown{ls.edtTotalPaid.money(), bw.edtMortgageTotalPaid.money(),
+                                 ppc.edtPPCTotalPrincipalAndInterest.money(), schedulePaid};
+    for (const Money p : paidShown) {
+        if (p != paid)
+            return "a total paid is not the loan and its interest";
+    }
     // The biweekly totals follow the same rule.
-    QCOMPARE(bw.edtMortgageHalfTotalPaid.money(), loan + bw.edtMortgageHalfCostOfLoan.money());
-    QCOMPARE(bw.edtInterestSaved.money(),
-             bw.edtMortgageCostOfLoan.money() - bw.edtMortgageHalfCostOfLoan.money());
+    if (bw.edtMortgageHalfTotalPaid.money() != loan + bw.edtMortgageHalfCostOfLoan.money() ||
+        bw.edtInterestSaved.money() !=
+            bw.edtMortgageCostOfLoan.money() - bw.edtMortgageHalfCostOfLoan.money())
+        return "the biweekly totals do not add up";
+    return interest;
+}
+
+}  // namespace
+
+void TestLoanTotals::oneInterestTotalOnEveryPage() {
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, term);
+    QFETCH(QString, interest);
+    QCOMPARE(InterestOnEveryPage(amount, rate, term), interest);
+}
+
+// Loans of every size, rate and term, from a fixed seed: the pages always agree.
+void TestLoanTotals::pagesAgreeOnAnyLoan() {
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<std::int64_t> cents(100'000, 200'000'000);
+    std::uniform_int_distribution<int> rateThousandths(0, 20'000), term(1, 480);
+    for (int i = 0; i < 200; ++i) {
+        const double amount = Money::FromCents(cents(random)).dollars(),
+                     rate = rateThousandths(random) / 1000.0;
+        const int months = term(random);
+        const QString interest = InterestOnEveryPage(amount, rate, months);
+        QVERIFY2(interest.startsWith('$'), qPrintable(QString("%1 at %2 % for %3 months: %4")
+                                                          .arg(amount, 0, 'f', 2)
+                                                          .arg(rate)
+                                                          .arg(months)
+                                                          .arg(interest)));
+    }
 }
 
 // Parts whose exact values add up to a cent more than the parts shown.
