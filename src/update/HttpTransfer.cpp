@@ -29,10 +29,10 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const TransferLimits&
         stop(Result::Failed, QString("The server sent nothing for %1 seconds").arg(Seconds(limits_.stall)));
     });
     deadline_.setSingleShot(true);
-    deadline_.setInterval(limits_.deadline);
+    deadline_.setInterval(sink_ ? limits_.downloadDeadline : limits_.deadline);
     connect(&deadline_, &QTimer::timeout, this, [this] {
-        stop(Result::Failed,
-             QString("The server did not finish sending within %1 seconds").arg(Seconds(limits_.deadline)));
+        stop(Result::Failed, QString("The server did not finish sending within %1 seconds")
+                                 .arg(Seconds(std::chrono::milliseconds(deadline_.interval()))));
     });
 }
 
@@ -45,9 +45,7 @@ HttpTransfer::~HttpTransfer() {
 }
 
 void HttpTransfer::start(const QUrl& url, const QUrl& redirectedFrom) {
-    // Downloads may take long on a slow line; they stop only when stalled or cancelled.
-    if (!sink_)
-        deadline_.start();
+    deadline_.start();
     request(url, redirectedFrom);
 }
 
@@ -92,6 +90,14 @@ void HttpTransfer::request(const QUrl& url, const QUrl& redirectedFrom) {
 
 void HttpTransfer::onMetaData() {
     stall_.start();
+    qint64 headerBytes = 0;
+    for (const QNetworkReply::RawHeaderPair& header : reply_->rawHeaderPairs())
+        headerBytes += header.first.size() + header.second.size() + 4;  // "name: value\r\n"
+    if (headerBytes > limits_.maxHeaderBytes) {
+        stop(Result::Failed, QString("The server sent %1 bytes of headers, more than the %2 allowed")
+                                 .arg(Grouped(headerBytes), Grouped(limits_.maxHeaderBytes)));
+        return;
+    }
     status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     statusText_ = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);

@@ -15,7 +15,11 @@ class QNetworkReply;
 struct TransferLimits {
     std::chrono::milliseconds stall{30000};     // no byte for this long ends any transfer
     std::chrono::milliseconds deadline{60000};  // the whole of a page or read-me transfer
-    qint64 maxTextBytes = 64 * 1024;            // a page or read-me text
+    // The whole of a download: long enough for a slow line, but a server that trickles a byte
+    // now and then can no longer hold the program for ever.
+    std::chrono::milliseconds downloadDeadline{30 * 60 * 1000};
+    qint64 maxHeaderBytes = 64 * 1024;  // the response's header lines together
+    qint64 maxTextBytes = 64 * 1024;    // a page or read-me text
     qint64 maxDownloadBytes = 512LL * 1024 * 1024;
     int maxRedirects = 5;  // HTTP and page redirects in a row, together
 };

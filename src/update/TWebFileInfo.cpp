@@ -158,11 +158,16 @@ bool TWebFileInfo::ShowReadMe() {
                      availableText() + "\nWould you like to view the ReadMe file?",
                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
+    // An https page never sends the read-me (or the download) over plain http.
+    const QUrl readMe = pageUrl_.resolved(QUrl(info_.ProductReadMe));
+    if (const QString problem = addressProblem(readMe, pageUrl_); !problem.isEmpty()) {
+        reportError(problem);
+        return false;
+    }
     int redirectsLeft = limits_.maxRedirects;
     QByteArray text;
     QUrl cameFrom;
-    if (!fetchText(pageUrl_.resolved(QUrl(info_.ProductReadMe)), QUrl(), "Retrieving ReadMe...",
-                   redirectsLeft, text, cameFrom))
+    if (!fetchText(readMe, pageUrl_, "Retrieving ReadMe...", redirectsLeft, text, cameFrom))
         return false;
     QDialog window(owner_);
     window.setObjectName("frmReadMe");
@@ -204,6 +209,9 @@ QString TWebFileInfo::chooseTarget() {
 
 bool TWebFileInfo::DownloadUpdate(const QString& target) {
     savedPath_.clear();
+    lastError_ = addressProblem(downloadUrl(), pageUrl_);
+    if (!lastError_.isEmpty())
+        return false;
     // Written beside the target and renamed over it only when the download arrived whole.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -213,7 +221,7 @@ bool TWebFileInfo::DownloadUpdate(const QString& target) {
     int redirectsLeft = limits_.maxRedirects;
     HttpTransfer transfer(manager_, limits_, &file, redirectsLeft);
     TransferBox box(TransferBox::Kind::Progress, "Downloading Update", owner_);
-    runModal(transfer, box, downloadUrl(), QUrl());
+    runModal(transfer, box, downloadUrl(), pageUrl_);
     switch (transfer.result()) {
         case HttpTransfer::Result::Ok:
             if (file.flush() && file.commit()) {
@@ -247,7 +255,7 @@ void TWebFileInfo::OfferUpdate() {
                      "Error occurred while downloading update.\n" + errorLine());
     };
     lastError_ = info_.DownloadURL.isEmpty() ? QString("The version page names no download")
-                                             : AddressProblem(downloadUrl());
+                                             : addressProblem(downloadUrl(), pageUrl_);
     if (!lastError_.isEmpty()) {
         downloadError();
         return;

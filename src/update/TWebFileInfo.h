@@ -20,6 +20,7 @@ class TransferBox;
 class TWebFileInfo : public QObject {
 public:
     explicit TWebFileInfo(const TransferLimits& limits = {}, QObject* parent = nullptr);
+    ~TWebFileInfo() override = default;
 
     // The version page's address; a new address clears what was fetched.
     void setHomeURL(const QString& url);
@@ -51,6 +52,13 @@ public:
     bool DownloadUpdate(const QString& target);
     // The whole dialogue: the question, the save dialog, the download, where the file went.
     void OfferUpdate();
+
+protected:
+    // The address rules for an address `from` named (the version page, for its read-me and its
+    // download): AddressProblem. Tests see a loopback page as https here.
+    virtual QString addressProblem(const QUrl& url, const QUrl& from) const {
+        return AddressProblem(url, from);
+    }
 
 private:
     // Fetches a page or a text behind the wait box; a failure is reported and kept in LastError.

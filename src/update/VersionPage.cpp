@@ -117,7 +117,7 @@ QString AddressProblem(const QUrl& url, const QUrl& redirectedFrom) {
     if (url.host().isEmpty())
         return QString("The address %1 names no server").arg(QuotedAddress(url));
     if (redirectedFrom.scheme().toLower() == "https" && scheme == "http")
-        return QString("A redirect from https to the plain http address %1 was refused")
+        return QString("A redirect or link from https to the plain http address %1 was refused")
             .arg(QuotedAddress(url));
     return {};
 }

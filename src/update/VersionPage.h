@@ -51,7 +51,8 @@ bool IsNewerVersion(const QString& current, const QString& newest,
                     VersionFormat format = VersionFormat::wfivBuildNumber);
 
 // Why `url` may not be fetched, or an empty text when it may: only http and https addresses with
-// a host, and a redirect (`redirectedFrom` set) never goes from https to http.
+// a host, and neither a redirect nor an address a page names (`redirectedFrom`: the address
+// that led to it) ever goes from https to http.
 QString AddressProblem(const QUrl& url, const QUrl& redirectedFrom = {});
 // An address as it may appear in a message: shortened when very long.
 QString QuotedAddress(const QUrl& url);

@@ -59,6 +59,21 @@ const QByteArray Newer = Moved(7);
 const QByteArray Older = Moved(-1);
 const QByteArray Newest = Moved(11);
 
+// The update check as it runs for a version page that came over https: the loopback server
+// speaks plain http, so its pages are taken as https where the address rules judge them.
+class SeenAsHttps : public TWebFileInfo {
+public:
+    using TWebFileInfo::TWebFileInfo;
+
+protected:
+    QString addressProblem(const QUrl& url, const QUrl& from) const override {
+        QUrl seen = from;
+        if (from.host() == "127.0.0.1")
+            seen.setScheme("https");
+        return TWebFileInfo::addressProblem(url, seen);
+    }
+};
+
 // Answers whatever modal window the code under test opens, and records what it showed.
 class ModalDriver : public QObject {
 public:
@@ -129,6 +144,9 @@ private slots:
     void download_data();
     void download();
     void readMeIsPlainText();
+    void linksOfAnHttpsPageStayOnHttps();
+    void responseHeadersAreCapped();
+    void downloadHasAnOverallDeadline();
     void mainWindowOpensTheWizard();
 
 private:
@@ -173,6 +191,17 @@ void TestUpdateWizard::initTestCase() {
     s.page("/readme-page",
            Page(Newest, Meta("readme", "readme.txt") + Meta("url", "/dl-ok/quillmere-2.1.deb")));
     s.page("/readme.txt", "<b>Bold</b> & <a href=\"http://x\">more</a>");
+
+    // Absolute plain-http links, as an https page (SeenAsHttps) would hold them.
+    s.page("/secure-page",
+           Page(Newest, Meta("readme", server_.url("/secure-readme.txt").toEncoded()) +
+                           Meta("url", server_.url("/dl-secure/quillmere-2.1.deb").toEncoded())));
+    s.page("/secure-readme.txt", "read me");
+    s.page("/dl-secure/quillmere-2.1.deb", Payload);
+    QByteArray headers;
+    for (int i = 0; i < 10; ++i)
+        headers += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(7000, 'a') + "\r\n";
+    s.route("/huge-headers", {LoopbackServer::Behaviour::Respond, {}, headers, Page(Newest)});
 }
 
 void TestUpdateWizard::checkUpdate_data() {
@@ -375,6 +404,51 @@ void TestUpdateWizard::readMeIsPlainText() {
                                        "Update Available|Current version is " + Current + ".\nVersion " +
                                            Newest + " is available.\nDownload the update?",
                                        "save|quillmere-2.1.deb"}));
+}
+
+// Every address taken from an https page keeps to https, as its redirects do: the read-me and
+// the download it names over plain http are refused and never asked for.
+void TestUpdateWizard::linksOfAnHttpsPageStayOnHttps() {
+    SeenAsHttps web(TestLimits());
+    web.setHomeURL(server_.url("/secure-page").toString());
+    TfrmUpdate wizard(web);
+    ModalDriver driver;
+    driver.answers = {{"Update Available", QMessageBox::Yes}};
+    wizard.CheckUpdate();
+    wizard.findChild<QPushButton*>("btnRetrieveUpdate")->click();
+    const QString refused = "A redirect or link from https to the plain http address \"%1\" was refused.";
+    QCOMPARE(driver.seen.filter("Exception|").value(0),
+             "Exception|Error retrieving update information.\nException: " +
+                 refused.arg(server_.url("/secure-readme.txt").toString()));
+    QVERIFY2(driver.last().startsWith("Download Error|"), qPrintable(driver.last()));
+    QVERIFY(driver.last().contains(refused.arg(server_.url("/dl-secure/quillmere-2.1.deb").toString())));
+    QCOMPARE(server_.hits("/secure-readme.txt"), 0);
+    QCOMPARE(server_.hits("/dl-secure/quillmere-2.1.deb"), 0);
+    QVERIFY(!web.DownloadUpdate(QDir::temp().filePath("never.deb")));
+    QCOMPARE(server_.hits("/dl-secure/quillmere-2.1.deb"), 0);
+}
+
+void TestUpdateWizard::responseHeadersAreCapped() {
+    TWebFileInfo web(TestLimits());
+    web.setHomeURL(server_.url("/huge-headers").toString());
+    ModalDriver driver;
+    QVERIFY(!web.GetInfo());
+    QVERIFY2(web.LastError().contains("of headers, more than the 65,536 allowed"),
+             qPrintable(web.LastError()));
+}
+
+// A server that sends a byte now and then never stalls, but the download still ends.
+void TestUpdateWizard::downloadHasAnOverallDeadline() {
+    TransferLimits limits = TestLimits();
+    limits.downloadDeadline = std::chrono::milliseconds(1000);
+    TWebFileInfo web(limits);
+    web.setHomeURL(server_.url("/offer-drip").toString());
+    ModalDriver driver;
+    QVERIFY(web.GetInfo());
+    QTemporaryDir dir;
+    QVERIFY(!web.DownloadUpdate(dir.filePath("quillmere.deb")));
+    QCOMPARE(web.LastError(), QString("The server did not finish sending within 1 seconds"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestUpdateWizard::mainWindowOpensTheWizard() {
