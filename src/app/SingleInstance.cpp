@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,6 +19,12 @@ constexpr char Receipt = '\x06';
 // A handover names a few paths; anything longer is not one of ours.
 constexpr qint64 MaxMessage = 64 * 1024;
 constexpr int PeerTimeoutMs = 5000;
+// Later starts hand over and leave within moments; a crowd of idle peers is an attack on the
+// process's open files (at the usual limit of 1,024 the server would stop accepting for good).
+constexpr size_t MaxPeers = 32;
+// A socket's address holds its path in 108 bytes, the final NUL included.
+constexpr qsizetype MaxSocketPath = 107;
+constexpr const char* SocketName = "quillmere.socket";
 
 // A handover: its length as four bytes (big-endian), then the paths in UTF-8, each ended by a
 // NUL, which no path can hold.
@@ -58,6 +65,15 @@ QString SingleInstance::CheckRuntimeFolder(const QString& folder) {
     const unsigned mode = st.st_mode & 07777;
     if (mode != 0700)
         return QString("the runtime folder %1 has mode %2, not 0700").arg(folder).arg(mode, 4, 8, QChar('0'));
+    // Known at once, instead of every start waiting for a socket that can never be reached.
+    const qsizetype length = QFile::encodeName(QDir(folder).filePath(SocketName)).size();
+    if (length > MaxSocketPath)
+        return QString(
+                   "the runtime folder %1 is too long for a socket (its path would have %2 bytes, at most "
+                   "%3)")
+            .arg(folder)
+            .arg(length)
+            .arg(MaxSocketPath);
     return {};
 }
 
@@ -79,7 +95,7 @@ QString SingleInstance::RuntimeFolder(QString* error) {
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
     if (!folder_.isEmpty())
-        socketPath_ = QDir(folder_).filePath("quillmere.socket");
+        socketPath_ = QDir(folder_).filePath(SocketName);
 }
 
 SingleInstance::~SingleInstance() {
@@ -131,8 +147,7 @@ bool SingleInstance::HandOver(const QString& socketPath, const QStringList& docu
     return true;
 }
 
-bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
+bool SingleInstance::startListening() {
     // The folder is the user's alone (0700), so the socket needs no wider or narrower rights.
     bool listening = server_->listen(socketPath_);
     // A socket file left by a copy that crashed: removed only when nothing answers on it.
@@ -140,7 +155,12 @@ bool SingleInstance::listen() {
         QLocalServer::removeServer(socketPath_);
         listening = server_->listen(socketPath_);
     }
-    if (!listening) {
+    return listening;
+}
+
+bool SingleInstance::listen() {
+    server_ = new QLocalServer(this);
+    if (!startListening()) {
         qWarning("Quillmere: cannot listen on %s: %s", qPrintable(socketPath_),
                  qPrintable(server_->errorString()));
         delete server_;
@@ -151,11 +171,31 @@ bool SingleInstance::listen() {
         while (QLocalSocket* socket = server_->nextPendingConnection())
             receive(socket);
     });
+    // A server that cannot accept (out of open files, say) closes and removes its socket; later
+    // starts would then wait and run a copy of their own. It listens again once it can.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (!server_->isListening() && startListening())
+            qWarning("Quillmere: listening again on %s", qPrintable(socketPath_));
+    });
+    watch->start(RelistenMs);
     return true;
 }
 
 void SingleInstance::receive(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // Beyond the cap the oldest peer goes: a real handover is done long before 32 more arrive.
+    peers_.erase(
+        std::remove_if(peers_.begin(), peers_.end(), [](const QPointer<QLocalSocket>& p) { return !p; }),
+        peers_.end());
+    peers_.emplace_back(socket);
+    while (peers_.size() > MaxPeers) {
+        if (QLocalSocket* oldest = peers_.front()) {
+            oldest->abort();
+            oldest->deleteLater();
+        }
+        peers_.pop_front();
+    }
     // A peer that never finishes its message is dropped.
     QTimer::singleShot(PeerTimeoutMs, socket, [socket] { socket->abort(); });
     auto read = [this, socket] {

@@ -2,8 +2,10 @@
 
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 
 class QLocalServer;
@@ -26,7 +28,8 @@ public:
     // folder, made with mode 0700. Empty when the folder is refused; `error` then says why.
     static QString RuntimeFolder(QString* error);
     // Why `folder` cannot hold the lock and the socket (missing, not a real folder, another
-    // user's, or open to others: anything but mode 0700); empty when it can.
+    // user's, open to others: anything but mode 0700, or a path too long for a socket's name);
+    // empty when it can.
     static QString CheckRuntimeFolder(const QString& folder);
 
     // `folder` empty: no check at all (the copy runs alone).
@@ -39,6 +42,9 @@ public:
 
     QString socketPath() const { return socketPath_; }
 
+    // How often a server that stopped tries to listen again.
+    static constexpr int RelistenMs = 1000;
+
     // Sends `documents` to the copy listening on `socketPath` and waits for its receipt.
     static bool HandOver(const QString& socketPath, const QStringList& documents, int waitMs);
 
@@ -48,10 +54,12 @@ signals:
 
 private:
     bool listen();
+    bool startListening();
     void receive(QLocalSocket* socket);
 
     QString folder_;
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    std::deque<QPointer<QLocalSocket>> peers_;  // the connected later starts, oldest first
 };

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 #include "app/MainMenuPage.h"
 #include "app/MainMenus.h"
 #include "app/MainToolBar.h"
+#include "app/MissingDocumentsNotice.h"
 #include "app/PageRegistry.h"
 #include "app/PopupCalculator.h"
 #include "app/TfrmPrefs.h"
@@ -361,6 +363,7 @@ void TfrmMain::repairAfterMathError() {
 
 void TfrmMain::createDocumentCommands() {
     documents_ = new DocumentCommands(*this, *this, [this] { refreshPages(); });
+    missingDocuments_ = new MissingDocumentsNotice(this);
     connect(menus_->mnuFileOpen, &QAction::triggered, this, Guarded([this] { documents_->btnOpenClick(); }));
     connect(menus_->mnuFileClose, &QAction::triggered, this,
             Guarded([this] { documents_->mnuFileCloseClick(); }));
@@ -384,7 +387,12 @@ void TfrmMain::openHandedOver(const QStringList& documents) {
     show();
     raise();
     activateWindow();
-    if (!documents.isEmpty())
+    if (documents.isEmpty())
+        return;
+    // A flood of starts naming missing files gets one message, not a box each.
+    if (!QFileInfo::exists(documents.first()))
+        missingDocuments_->add(documents.first());
+    else
         openWhenNoDialog(documents.first());
 }
 

@@ -31,6 +31,7 @@ class QMenu;
 class QStackedWidget;
 class CalculatorPage;
 class DocumentCommands;
+class MissingDocumentsNotice;
 class HelpService;
 class MainMenus;
 class MainToolBar;
@@ -103,7 +104,8 @@ public:
     // Opens the document named on the command line.
     void openCommandLineDocument(const QString& path);
     // A later start of the program handed over its document (or none): the window comes to the
-    // front, restored, and opens it as the Open command would.
+    // front, restored, and opens it as the Open command would; a missing file joins the one
+    // message that names the missing files handed over about the same time.
     void openHandedOver(const QStringList& documents);
     // Releases what the closed window no longer needs: the help window with its engine and the
     // two schedules' engines.
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     MainToolBar* toolBar_ = nullptr;
     DocumentCommands* documents_ = nullptr;
+    MissingDocumentsNotice* missingDocuments_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     HelpService* help_ = nullptr;
     ChartPictures chartPictures_{*this};

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,15 +9,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "app/DocumentCommands.h"
+#include "app/MissingDocumentsNotice.h"
 #include "app/SingleInstance.h"
 #include "app/TfrmMain.h"
 #include "calculators/StartDate.h"
@@ -41,11 +45,16 @@ private slots:
     void staleSocketDoesNotBlock();
     void liveSocketIsNeverRemoved();
     void anotherUserCannotConnect();
+    void floodOfIdlePeersLeavesTheSocketAnswering();
+    void stoppedServerListensAgain();
+    void missingHandoversShareOneMessage();
 
 private:
     QString folder() const { return dir->filePath("run"); }
     // The program started with `arguments`, in the test's runtime folder and data folders.
-    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& workingFolder = {});
+    // `inChild` runs in the child before the program does.
+    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& workingFolder = {},
+                                    const std::function<void()>& inChild = {});
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -78,6 +87,17 @@ void WriteDocumentWithLoan(const QString& path, double loan) {
     SaveDocumentFile(path, WriteDocument(s));
 }
 
+// Whether the running copy on `path` takes an empty handover (raise the window) and confirms it,
+// turning the event loop meanwhile so a server in this process can answer.
+bool Confirms(const QString& path) {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(2000))
+        return false;
+    socket.write(QByteArray(4, '\0'));
+    return QTest::qWaitFor([&] { return socket.bytesAvailable() > 0; }, 10000) && socket.read(1) == "\x06";
+}
+
 unsigned ModeOf(const QString& path) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -99,7 +119,8 @@ void TestSingleInstance::init() {
 }
 
 std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList& arguments,
-                                                    const QString& workingFolder) {
+                                                    const QString& workingFolder,
+                                                    const std::function<void()>& inChild) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", folder());
@@ -112,6 +133,8 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList& arguments
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(workingFolder.isEmpty() ? dir->path() : workingFolder);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (inChild)
+        process->setChildProcessModifier(inChild);
     process->start(QM_PROGRAM, arguments);
     return process;
 }
@@ -139,6 +162,12 @@ void TestSingleInstance::runtimeFolderCheck_data() {
                                    << "is not an absolute path";
     QTest::newRow("another user's folder") << "foreign"
                                            << "belongs to another user";
+    // A socket's path has at most 107 bytes; beyond, every start would wait in vain.
+    QTest::newRow("socket path of 107 bytes") << "socket 107"
+                                              << "";
+    QTest::newRow("socket path of 108 bytes")
+        << "socket 108"
+        << "is too long for a socket (its path would have 108 bytes, at most 107)";
 }
 
 void TestSingleInstance::runtimeFolderCheck() {
@@ -158,6 +187,11 @@ void TestSingleInstance::runtimeFolderCheck() {
             QSKIP("a folder of another user can only be made by root");
         ok = QDir().mkdir(path) && ::chmod(QFile::encodeName(path), 0700) == 0 &&
              ::chown(QFile::encodeName(path), 65534, 65534) == 0;
+    } else if (kind.startsWith("socket")) {
+        const qsizetype room =
+            kind.mid(7).toInt() - dir->path().size() - qsizetype(strlen("//quillmere.socket"));
+        path = dir->filePath(QString(room, 'r'));
+        ok = QDir().mkdir(path) && ::chmod(QFile::encodeName(path), 0700) == 0;
     } else if (kind != "missing") {
         ok = QDir().mkdir(path) && ::chmod(QFile::encodeName(path), mode_t(kind.toUInt(nullptr, 8))) == 0;
     }
@@ -325,6 +359,79 @@ void TestSingleInstance::anotherUserCannotConnect() {
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// Idle connections by the hundred at a low open-file limit: the running copy keeps only the
+// newest few, so it never runs out of files and stops accepting (it used to close and delete
+// its socket for good, and every later start waited and ran a copy of its own).
+void TestSingleInstance::floodOfIdlePeersLeavesTheSocketAnswering() {
+    const QString socket = QDir(folder()).filePath("quillmere.socket");
+    auto running = start({}, {}, [] {
+        const rlimit few{160, 160};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) && Confirms(socket), 30000);
+    std::vector<int> idle;
+    const QByteArray name = QFile::encodeName(socket);
+    for (int i = 0; i < 400; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()) + 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            idle.push_back(fd);
+        else
+            ::close(fd);
+        if (i % 50 == 49)
+            QTest::qWait(100);  // the running copy accepts the waiting ones meanwhile
+    }
+    QTest::qWait(500);
+    const bool answers = QFileInfo::exists(socket) && Confirms(socket);
+    for (int fd : idle)
+        ::close(fd);
+    QVERIFY(idle.size() > 160);
+    QVERIFY2(answers, "the running copy stopped answering");
+    running->kill();
+    running->waitForFinished();
+}
+
+void TestSingleInstance::stoppedServerListensAgain() {
+    SingleInstance first(folder());
+    QCOMPARE(first.claim({}), SingleInstance::Role::Primary);
+    auto* server = first.findChild<QLocalServer*>();
+    QVERIFY(server);
+    // As when accepting fails: the server closes and removes its socket.
+    server->close();
+    QVERIFY(!QFileInfo::exists(first.socketPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(server->isListening(), 3 * SingleInstance::RelistenMs);
+    QVERIFY(Confirms(first.socketPath()));
+}
+
+// A flood of handovers naming missing files gives one message naming them, not a box each.
+void TestSingleInstance::missingHandoversShareOneMessage() {
+    TfrmMain window;
+    window.show();
+    for (int i = 0; i < 30; ++i)
+        window.openHandedOver({dir->filePath(QString("gone-%1.qlm").arg(i))});
+    QTRY_VERIFY(window.findChild<QMessageBox*>("msgMissingDocuments"));
+    auto* box = window.findChild<QMessageBox*>("msgMissingDocuments");
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QStringList lines = box->text().split('\n');
+    QCOMPARE(lines.size(), MissingDocumentsNotice::MostListed + 1);
+    QCOMPARE(lines.front(), "Cannot open gone-0.qlm: the file does not exist.");
+    QCOMPARE(lines.back(), "... and 10 more.");
+    // One arriving while the box is open joins it.
+    window.openHandedOver({dir->filePath("late.qlm")});
+    QCOMPARE(window.findChildren<QMessageBox*>().size(), 1);
+    QCOMPARE(box->text().split('\n').back(), "... and 11 more.");
+    box->accept();
+    QTRY_VERIFY(!window.findChild<QMessageBox*>("msgMissingDocuments"));
+    // The next one starts a message of its own.
+    window.openHandedOver({dir->filePath("next.qlm")});
+    QTRY_VERIFY(window.findChild<QMessageBox*>("msgMissingDocuments"));
+    QCOMPARE(window.findChild<QMessageBox*>("msgMissingDocuments")->text(),
+             "Cannot open next.qlm: the file does not exist.");
 }
 
 QTEST_MAIN(TestSingleInstance)
