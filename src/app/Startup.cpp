@@ -10,13 +10,18 @@
 #include "app/SingleInstance.h"
 #include "app/SplashScreen.h"
 #include "app/TfrmMain.h"
+#include "preferences/PreferencesLocation.h"
 #include "printing/PdfCommand.h"
 #include "widgets/SvgIcon.h"
 
 int RunQuillmere(int argc, char** argv) {
+    const CommandLine command = CommandLine::Parse(ArgumentsOf(argc, argv));
+    // Before anything asks for a per-user folder (the preferences, the settings, the runtime
+    // folder): without HOME they would lie under the filesystem's root.
+    if (command.action == CommandLine::Action::Pdf || command.action == CommandLine::Action::Window)
+        PreferencesLocation::settleHomeFolder();
     // Help, the version, a refusal and the command-line PDF need no window and never hand over
     // to a running copy.
-    const CommandLine command = CommandLine::Parse(ArgumentsOf(argc, argv));
     switch (command.action) {
         case CommandLine::Action::Help:
             std::fputs(CommandLine::HelpText().toLocal8Bit().constData(), stdout);

@@ -77,7 +77,9 @@ void ProfileFile::writeString(const char* section, const char* key, const std::s
 }
 
 void ProfileFile::flush() {
-    if (unreadable_ || path_.empty())
+    if (path_.empty())
+        throw PreferencesWriteError("a preferences file: there is no home folder");
+    if (unreadable_)
         throw PreferencesWriteError(path_);
     std::string text;
     if (data_->ini.Save(text) < 0)

@@ -1,6 +1,8 @@
 #include "printing/PdfCommand.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -120,6 +122,11 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
         return Fail(PdfExit::Usage, "unknown page \"" + request.page + "\"");
     a.document = request.document;
     a.output = request.output;
+    // Without a single font every letter of the report would be drawn as a black box. The font
+    // list is no help: it always holds the generic families, even when nothing stands behind them.
+    if (!QFontMetrics(QFont()).inFont(QChar('A')))
+        return Fail(PdfExit::NotWritten,
+                    "no font is installed to draw the report with (fonts-dejavu-core has one)");
 
     // Writing the PDF over the document would lose the document, whatever path names it.
     if (SameFile(a.document, a.output))

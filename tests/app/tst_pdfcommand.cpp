@@ -30,13 +30,15 @@ private slots:
     void targetMustBeARegularFileOtherThanTheDocument_data();
     void targetMustBeARegularFileOtherThanTheDocument();
     void aPipeForPreferencesDoesNotBlock();
+    void noFontIsAFailure();
 
 private:
     struct Result {
         int code;
         QString errors;
     };
-    Result run(const QStringList& args);
+    // `environment`: the child's, when not the test's own.
+    Result run(const QStringList& args, const QProcessEnvironment& environment = {});
     QTemporaryDir dir;
     QString document;
 };
@@ -67,8 +69,10 @@ void TestPdfCommand::initTestCase() {
     f.write(QByteArray::fromStdString(WriteDocument(s)));
 }
 
-TestPdfCommand::Result TestPdfCommand::run(const QStringList& args) {
+TestPdfCommand::Result TestPdfCommand::run(const QStringList& args, const QProcessEnvironment& environment) {
     QProcess p;
+    if (!environment.isEmpty())
+        p.setProcessEnvironment(environment);
     p.start(QCoreApplication::applicationFilePath(), QStringList{"--pdf"} + args);
     if (!p.waitForFinished(60000))
         return {-1, "timed out"};
@@ -243,6 +247,23 @@ void TestPdfCommand::aPipeForPreferencesDoesNotBlock() {
     QCOMPARE(r.code, 0);
     QVERIFY2(r.errors.contains("is not a regular file; it is ignored and the defaults are used"),
              qPrintable(r.errors));
+}
+
+// With no font at all the report would be all black boxes: refused, with no output.
+void TestPdfCommand::noFontIsAFailure() {
+    const QString config = dir.filePath("no-fonts.conf");
+    QFile f(config);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>" +
+            QFile::encodeName(dir.filePath("font-cache")) + "</cachedir></fontconfig>\n");
+    f.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config);
+    const QString out = dir.filePath("no-fonts.pdf");
+    const Result r = run({"MQ", document, out}, environment);
+    QCOMPARE(r.code, int(PdfExit::NotWritten));
+    QVERIFY2(r.errors.contains("no font is installed to draw the report with"), qPrintable(r.errors));
+    QVERIFY(!QFile::exists(out));
 }
 
 // The child runs the program's start-up itself, so the command is tested where it is dispatched.

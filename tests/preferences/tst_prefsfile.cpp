@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +41,8 @@ private slots:
     void programFolderFileStartsTheUsersFile();
     void specialFileIsIgnored_data();
     void specialFileIsIgnored();
+    void homeFolderWithoutHOME_data();
+    void homeFolderWithoutHOME();
 
 private:
     std::string path() const { return QFile::encodeName(dir->filePath("QLMR.INI")).toStdString(); }
@@ -421,6 +426,61 @@ void TestPrefsFile::specialFileIsIgnored() {
     struct stat st {};
     QCOMPARE(lstat(pipe.constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+void TestPrefsFile::homeFolderWithoutHOME_data() {
+    QTest::addColumn<QByteArray>("home");  // "-": unset
+    QTest::addColumn<QByteArray>("passwordHome");  // "-": no entry in the password database
+    QTest::addColumn<bool>("userFolder");  // whether there is one
+    QTest::newRow("HOME set") << QByteArray("DIR/set") << QByteArray("DIR/pw") << true;
+    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray("DIR/pw") << true;
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray("DIR/pw") << true;
+    QTest::newRow("password home /") << QByteArray("-") << QByteArray("/") << false;
+    QTest::newRow("password home empty") << QByteArray("") << QByteArray("") << false;
+    QTest::newRow("no password entry") << QByteArray("-") << QByteArray("-") << false;
+}
+
+// Without HOME, every per-user folder would lie under the filesystem's root ("/.config/..."):
+// the password database's home stands in, and without one nothing is read or written there.
+void TestPrefsFile::homeFolderWithoutHOME() {
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, passwordHome);
+    QFETCH(bool, userFolder);
+    const QByteArray folder = QFile::encodeName(dir->path());
+    home.replace("DIR", folder);
+    passwordHome.replace("DIR", folder);
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        PreferencesLocation::settleHomeFolder();
+        if (!oldConfig.isEmpty())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QFile::decodeName(oldConfig));
+    });
+    qunsetenv("XDG_CONFIG_HOME");
+    if (home == "-")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+
+    QCOMPARE(PreferencesLocation::settleHomeFolder(passwordHome == "-" ? nullptr : passwordHome.constData()),
+             userFolder);
+    if (userFolder) {
+        const QByteArray expected = home.isEmpty() || home == "-" ? passwordHome : home;
+        QCOMPARE(qgetenv("HOME"), expected);
+        QCOMPARE(PreferencesLocation::userFolder(), QFile::decodeName(expected) + "/.config/Tallowmark/QLMR");
+        return;
+    }
+    QCOMPARE(PreferencesLocation::userFolder(), QString());
+    QCOMPARE(PreferencesLocation::fileToRead(), std::string());
+    QCOMPARE(PreferencesLocation::fileToWrite(), std::string());
+    QCOMPARE(ReadPreferredValues(PreferencesLocation::fileToRead()).Loan, 100000.0);
+    QVERIFY_THROWS_EXCEPTION(PreferencesWriteError, WriteEscrows(EscrowCounts{}, PreferencesLocation::fileToWrite()));
+    QSettings settings("Tallowmark", "QLMR");
+    settings.setValue("Links/Home", "https://example.com/");
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::AccessError);
+    QVERIFY(!QFileInfo::exists("/.config/Tallowmark"));
 }
 
 QTEST_APPLESS_MAIN(TestPrefsFile)
