@@ -196,6 +196,44 @@ double CalcInterestRate(int n, double amount, double points, double payment) {
     return Checked(rate * 1200);
 }
 
+double CalcRateOfPayments(double amount, const std::vector<double>& payments) {
+    double total = 0;
+    for (double p : payments) {
+        if (!(p >= 0) || !std::isfinite(p))
+            throw MathError();
+        total += p;
+    }
+    if (!(amount > 0) || !std::isfinite(amount) || !(total > 0))
+        throw MathError();
+    if (total == amount)
+        return 0;
+    // The present value falls strictly as the monthly rate rises. At total / amount - 1 it is at
+    // most total / (1 + i) = amount; at (total / amount)^(1/n) - 1 it is at least
+    // total / (1 + i)^n = amount. So the root lies between that bound and 0.
+    const double n = static_cast<double>(payments.size());
+    double lo = 0, hi = 0;
+    if (total > amount)
+        hi = Checked(total / amount - 1);
+    else
+        lo = Checked(std::pow(total / amount, 1 / n) - 1);
+    auto presentValue = [&](double rate) {
+        const double v = 1 / (1 + rate);
+        double discount = 1, sum = 0;
+        for (double p : payments) {
+            discount *= v;
+            sum += p * discount;
+        }
+        return sum;
+    };
+    for (int step = 0; step < 200; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        (presentValue(mid) > amount ? lo : hi) = mid;
+    }
+    return Checked((lo + (hi - lo) / 2) * 1200);
+}
+
 double CalcPrincipalPaid(int n, double balance, double annualPercent, double payment) {
     const double r = annualPercent / 1200;
     double total = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 // The loan formulas every calculator calls. Pure functions on doubles: no rounding, no state.
 // Periodic rates are plain fractions (annual percent / 1200 for monthly payments); the others
@@ -21,6 +22,12 @@ double CalcLoanAmount(int n, double finalBalance, double annualPercent, double p
 // less than the amount. 0 when n is 0 or nothing is financed; a negative count, amount or a
 // payment that is not positive implies no rate (MathError).
 double CalcInterestRate(int n, double amount, double points, double payment);
+
+// Annual percent rate at which `payments`, one a month with the first a month after the loan,
+// repay `amount`: 1200 times the monthly rate i with the sum of payments[k] / (1 + i)^(k + 1)
+// equal to `amount`. Negative when the payments add up to less than the amount. MathError for an
+// amount that is not positive, a negative payment or no positive one.
+double CalcRateOfPayments(double amount, const std::vector<double>& payments);
 
 // Principal repaid over `n` months from `balance`; stops once the balance is repaid.
 double CalcPrincipalPaid(int n, double balance, double annualPercent, double payment);

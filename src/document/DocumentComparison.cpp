@@ -4,7 +4,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "calculators/ecc/EccCalculations.h"
+#include "calculators/ecc/LoanEstimate.h"
 #include "core/ConversionError.h"
 #include "core/NumberText.h"
 #include "document/DocumentText.h"
@@ -27,7 +27,10 @@ const std::array<KeyFigureInfo, KeyFigureCount>& KeyFigures() {
 
 namespace {
 
+// A blank figure is left out: there is nothing to compare, and no 0 to win the row.
 void Put(ComparedDocument& d, KeyFigure figure, const MaskedValue& value) {
+    if (value.blank())
+        return;
     d.values[size_t(figure)] = value.value();
     d.texts[size_t(figure)] = value.text();
 }
@@ -65,9 +68,10 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
         }
     }
     Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);
-    MaskedValue apr = state.ecc.edtEccCAPR;
-    apr = AnnualPercentageRate(state.ecc);
-    Put(d, KeyFigure::Apr, apr);
+    // Documents do not keep the estimate: the APR is worked out again from the loan and line items.
+    EccSheet ecc = state.ecc;
+    RecalculateLoanEstimate(ecc);
+    Put(d, KeyFigure::Apr, ecc.edtEccCAPR);
     Put(d, KeyFigure::TotalSaved, state.rc.edtTotalSaved);
     Put(d, KeyFigure::NetProceeds, state.hsp.edtHSPNetGain);
     return d;

@@ -1,6 +1,8 @@
 // The one-page reports of the closing costs, rent versus buy, prepayment and seller's proceeds
 // calculators: captions with the fields' values as text.
 
+#include <QStringList>
+
 #include "calculators/ecc/EccCalculations.h"
 #include "calculators/ecc/EccSheet.h"
 #include "calculators/hsp/HspSheet.h"
@@ -40,6 +42,19 @@ const char* const EstimateNotes[] = {"These results reflect an estimate of the c
                                      "Also, specific information about your rights is ",
                                      "provided in the HUD Special Information ",
                                      "Booklet which you must receive at closing."};
+
+// A sentence in lines of at most `width` characters, broken between words: the report's lines
+// do not wrap by themselves.
+QStringList WordLines(const QString& text, int width) {
+    QStringList lines;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= width)
+            lines.back() += ' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -119,7 +134,8 @@ Report ClosingCostsReport(const EccSheet& s) {
             cells.push_back(Cell(EstimateNotes[i], 0, Caption - 0.02));
         r.body.push_back(Line(cells, 8));
     }
-    r.body.push_back(Line({Cell(QString::fromStdString(s.lblEccPmiEnd), Caption, 1 - Caption)}, 8));
+    for (const QString& line : WordLines(QString::fromStdString(s.lblEccPmiEnd), 110))
+        r.body.push_back(Line({Cell(line, 0, 1)}, 8));
     return r;
 }
 

@@ -436,8 +436,9 @@ void TestEcc::annualPercentageRate_data() {
     QTest::newRow("15 years, two discount points")
         << 6.0 << 15 << QList<double>{0, 2, 0, 0, 0} << 0.0 << "6.317%";
     QTest::newRow("no interest, one point") << 0.0 << 30 << QList<double>{1, 0, 0, 0, 0} << 0.0 << "0.067%";
-    QTest::newRow("charges above the loan give 0")
-        << 7.0 << 30 << QList<double>{0, 0, 0, 200000, 0} << 0.0 << "0.000%";
+    // Nothing is lent: no rate, rather than an APR of 0 that would win a comparison.
+    QTest::newRow("charges above the loan leave it blank")
+        << 7.0 << 30 << QList<double>{0, 0, 0, 200000, 0} << 0.0 << "";
 }
 
 void TestEcc::annualPercentageRate() {
@@ -472,26 +473,40 @@ void TestEcc::annualPercentageRate() {
 
 void TestEcc::pmiEnd_data() {
     QTest::addColumn<double>("downPercent");
+    QTest::addColumn<double>("rate");
     QTest::addColumn<int>("cancel");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("10 % down")
-        << 10.0 << 95 << 109 << "$8,502.00"
-        << "PMI may be cancelled on request after payment 95 (7 years 10 months after the "
-           "first payment) and ends by itself after payment 109 (9 years).";
-    QTest::newRow("5 % down")
-        << 5.0 << 124 << 135 << "$16,672.50"
-        << "PMI may be cancelled on request after payment 124 (10 years 3 months after the "
-           "first payment) and ends by itself after payment 135 (11 years 2 months).";
-    QTest::newRow("20 % down: no PMI") << 20.0 << 0 << 0 << "$0.00" << NoPmiText;
-    QTest::newRow("2 % down: the premium table gives none") << 2.0 << 0 << 0 << "$0.00" << NoPmiText;
+    QTest::newRow("10 % down: 78 % of the price comes first")
+        << 10.0 << 6.5 << 95 << 109 << "$8,502.00"
+        << "PMI may be cancelled on request after payment 95 (7 years 10 months after the first "
+           "payment) and ends by itself after payment 109 (9 years), when the balance reaches 78 % "
+           "of the purchase price.";
+    QTest::newRow("5 % down") << 5.0 << 6.5 << 124 << 135 << "$16,672.50"
+                              << "PMI may be cancelled on request after payment 124 (10 years 3 months "
+                                 "after the first payment) and ends by itself after payment 135 (11 years "
+                                 "2 months), when the balance reaches 78 % of the purchase price.";
+    // 78 % would come with payment 187: the midpoint of 360 payments ends PMI first.
+    QTest::newRow("3 % down at 10 %: the midpoint")
+        << 3.0 << 10.0 << 176 << 180 << "$26,190.00"
+        << "PMI may be cancelled on request after payment 176 (14 years 7 months after the first "
+           "payment) and ends by itself after payment 180 (14 years 11 months), the midpoint of the "
+           "term.";
+    // 80 % would come with payment 198 only: PMI has ended before it could be cancelled.
+    QTest::newRow("3 % down at 12 %: the midpoint before 80 %")
+        << 3.0 << 12.0 << 180 << 180 << "$26,190.00"
+        << "PMI ends by itself after payment 180 (14 years 11 months after the first payment), the "
+           "midpoint of the term; it cannot be cancelled on request any earlier.";
+    QTest::newRow("20 % down: no PMI") << 20.0 << 6.5 << 0 << 0 << "$0.00" << NoPmiText;
+    QTest::newRow("2 % down: the premium table gives none") << 2.0 << 6.5 << 0 << 0 << "$0.00" << NoPmiText;
 }
 
-// Independently scheduled: 200,000 at 6.5 % for 30 years, the balance after each payment in
-// cents against 80 % and 78 % of the price.
+// Independently scheduled: 200,000 for 30 years, the balance after each payment in cents against
+// 80 % and 78 % of the price.
 void TestEcc::pmiEnd() {
     QFETCH(double, downPercent);
+    QFETCH(double, rate);
     QFETCH(int, cancel);
     QFETCH(int, end);
     QFETCH(QString, paid);
@@ -499,7 +514,7 @@ void TestEcc::pmiEnd() {
     EccSheet s;
     PreferredValues prefs;
     Inputs in;
-    in.rate = 6.5;
+    in.rate = rate;
     in.downPercent = downPercent;
     Fill(s, in);
     Unlock(s, Locks::Price);

@@ -7,7 +7,6 @@
 #include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
-#include "core/MortLib.h"
 
 double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double loanToValue) {
     if (loanToValue <= 80 || loanToValue > 97)
@@ -26,88 +25,6 @@ double FinancedShare(double downPaymentPercent) {
         throw MathError();
     return f;
 }
-
-// The loan amount and monthly payment the closing costs are built on.
-struct Loan {
-    double amount;
-    int months;
-    double rate;  // annual percent
-};
-
-Loan LoanOf(const EccSheet& s) {
-    return {s.edtEccCLoanAmount, 12 * s.edtEccTerm.toInt(), s.edtEccInterest};
-}
-
-// "7 years 10 months", "9 years", "1 month", "0 months".
-std::string YearsAndMonths(int months) {
-    auto part = [](int count, const char* unit) {
-        return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
-    };
-    const int years = months / 12, rest = months % 12;
-    if (years == 0)
-        return part(rest, "month");
-    return rest == 0 ? part(years, "year") : part(years, "year") + " " + part(rest, "month");
-}
-
-// The first payment of the scheduled loan (no prepayments) whose balance is `percent` of the
-// price or less; 0 when none is.
-int PaymentAtShare(const TMortgage& schedule, double price, int percent) {
-    // Exactly: the balance in cents against percent hundredths of the price in cents.
-    const std::int64_t limit = Money::FromDollars(price).cents() * percent;
-    for (const TPayment& row : schedule.Payments()) {
-        if (Money::FromDollars(row.Balance).cents() * 100 <= limit)
-            return row.PaymentNumber;
-    }
-    return 0;
-}
-
-// When the borrower may ask to cancel PMI (80 % of the price), when it ends by itself (78 %) and
-// what it costs until then.
-void CalcPmiEnd(EccSheet& s, double premiumRate, bool computed) {
-    const Loan loan = LoanOf(s);
-    int cancel = 0, end = 0;
-    if (premiumRate == 0 || !computed) {
-        s.lblEccPmiEnd = NoPmiText;
-    } else {
-        const TMortgage schedule(loan.months, loan.amount, loan.rate / 100, 12, 0, 0);
-        const double price = s.edtEccCPurchasePrice;
-        cancel = PaymentAtShare(schedule, price, 80);
-        end = PaymentAtShare(schedule, price, 78);
-        if (cancel == 0 || end == 0) {
-            s.lblEccPmiEnd = "The scheduled balance does not come down to 80 % of the purchase price.";
-            cancel = end = 0;
-        } else {
-            s.lblEccPmiEnd = "PMI may be cancelled on request after payment " + std::to_string(cancel) +
-                             " (" + YearsAndMonths(cancel - 1) +
-                             " after the first payment) and ends by itself after payment " +
-                             std::to_string(end) + " (" + YearsAndMonths(end - 1) + ").";
-        }
-    }
-    s.edtEccCPmiCancelPmt = cancel;
-    s.edtEccCPmiEndPmt = end;
-    s.edtEccCPmiPaid = end * s.edtEccCpmi.money();  // that many of the monthly PMI shown
-}
-
-}  // namespace
-
-double AnnualPercentageRate(const EccSheet& s) {
-    const Loan loan = LoanOf(s);
-    if (!(loan.amount > 0) || loan.months <= 0)
-        return 0;
-    // The origination fee as its field holds it; documents do not keep the field itself.
-    MaskedValue origination = s.edtOriginationFee;
-    origination = s.edtEccOriginationPoints * loan.amount * 0.01;
-    const double charges = origination + s.edtLOF + s.edtTSF + s.edtLPF + s.edtII;
-    if (charges == 0)
-        return loan.rate;
-    if (charges >= loan.amount)
-        return 0;  // nothing is lent once the charges are paid
-    // The payments as the borrower makes them, to the cent.
-    const double payment = LevelPayment(loan.months, loan.amount, loan.rate / 1200).dollars();
-    return CalcInterestRate(loan.months, loan.amount, charges / loan.amount, payment);
-}
-
-namespace {
 
 void CheckECC(const EccSheet& s) {
     RequireInRange({&s.edtEccInterest, &s.edtEccTerm});
@@ -211,8 +128,7 @@ void ComputeECC(EccSheet& s, const PreferredValues& prefs) {
     TotalLineItems(s);
     s.edtPMIPercent = q;
 
-    s.edtEccCAPR = computed ? AnnualPercentageRate(s) : 0;
-    CalcPmiEnd(s, q, computed);
+    ShowLoanEstimate(s, computed ? EstimateLoan(s) : std::nullopt);
 }
 
 }  // namespace
@@ -237,9 +153,8 @@ Recalculation Recalculate(EccSheet& s, const PreferredValues& prefs) {
         return result;
     // No loan to pay: every monthly figure is blank, and so is a price worked out from them.
     ClearResults({&s.edtEccCPandI, &s.edtEccCpmi, &s.edtClosingPMI, &s.edtEccCMonthlyPayment,
-                  &s.edtEccCHousingRatio, &s.edtEccCDebtRatio, &s.edtEccCAPR, &s.edtEccCPmiCancelPmt,
-                  &s.edtEccCPmiEndPmt, &s.edtEccCPmiPaid});
-    s.lblEccPmiEnd.clear();
+                  &s.edtEccCHousingRatio, &s.edtEccCDebtRatio});
+    ShowLoanEstimate(s, std::nullopt);
     if (s.PurchasePriceLocked && s.DownPaymentLocked && s.LoanAmountLocked)
         ClearResults({&s.edtEccCPurchasePrice, &s.edtEccCDownPayment, &s.edtEccCLoanAmount});
     if (loanPossible) {

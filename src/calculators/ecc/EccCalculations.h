@@ -4,6 +4,7 @@
 #include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/ecc/EccSheet.h"
+#include "calculators/ecc/LoanEstimate.h"
 
 struct CalculatorState;
 
@@ -21,13 +22,6 @@ double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double l
 // blank while the line items still total. A down payment of 100 % or more with a computed price
 // (a MathError: there is no loan to divide by) leaves every computed value blank.
 Recalculation Recalculate(EccSheet& sheet, const PreferredValues& prefs);
-
-// The annual percentage rate: the rate at which the principal and interest payments repay the loan
-// less the prepaid finance charges (origination fee, discount points, tax-related service fee,
-// lender's inspection fee and prepaid interest). Third-party fees, reserves and mortgage
-// insurance are no finance charges here. No charges give the note rate, no loan 0.
-double AnnualPercentageRate(const EccSheet& sheet);
-inline constexpr const char* NoPmiText = "No PMI is charged on this loan.";
 
 // The lock buttons. Unlocking the price locks the loan amount and the other way round, so the
 // two are never both typed.

@@ -43,6 +43,7 @@ const CalculatorModule& EccModule() {
                 s.ecc.edtEccDebtRatio = s.prefs.DRatio;
                 Recalculate(s.ecc, s.prefs).raise();
             },
+        .afterReading = [](CalculatorState& s, bool) { RecalculateLoanEstimate(s.ecc); },
         .fields =
             {
                 {"edtECCIncome", Money17, 21, ZeroValue::Zero, Of<&EccSheet::edtECCIncome>},

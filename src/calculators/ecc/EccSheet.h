@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "calculators/NamedValue.h"
 #include "calculators/StartDate.h"
@@ -36,8 +35,9 @@ struct EccSheet {
     MaskedValue edtEccCHousingRatio{"edtEccCHousingRatio", PictureMask::Ratio};
     MaskedValue edtEccCDebtRatio{"edtEccCDebtRatio", PictureMask::Ratio};
 
-    // What buyers ask beyond the estimate: the annual percentage rate and when PMI ends (the
-    // payment numbers at 80 % and 78 % of the price, 0 without PMI), with the PMI paid until then.
+    // What buyers compare offers by (LoanEstimate.h), recomputed, never stored: the annual
+    // percentage rate, when PMI may be cancelled and the last payment that carries it (0 without
+    // PMI) with the PMI paid until then.
     MaskedValue edtEccCAPR{"edtEccCAPR", PictureMask::Rate3};
     MaskedValue edtEccCPmiCancelPmt{"edtEccCPmiCancelPmt", PictureMask::Count};
     MaskedValue edtEccCPmiEndPmt{"edtEccCPmiEndPmt", PictureMask::Count};
