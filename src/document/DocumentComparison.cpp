@@ -19,6 +19,9 @@ const std::array<KeyFigureInfo, KeyFigureCount>& KeyFigures() {
         {KeyFigure::PayoffMonth, "Payoff Month", Better::Lower},
         {KeyFigure::CashToClose, "Cash Required at Closing", Better::Lower},
         {KeyFigure::Apr, "Annual Percentage Rate (APR)", Better::Lower},
+        {KeyFigure::In5Paid, "In 5 Years: Total Paid", Better::Lower},
+        {KeyFigure::In5Principal, "In 5 Years: Principal Paid Off", Better::Higher},
+        {KeyFigure::TotalInterestPercent, "Total Interest Percentage (TIP)", Better::Lower},
         {KeyFigure::TotalSaved, "Total Saved by Refinancing", Better::Higher},
         {KeyFigure::NetProceeds, "Seller's Net Proceeds", Better::Higher},
     }};
@@ -68,10 +71,13 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
         }
     }
     Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);
-    // Documents do not keep the estimate: the APR is worked out again from the loan and line items.
+    // Documents do not keep the estimate: it is worked out again from the loan and line items.
     EccSheet ecc = state.ecc;
     RecalculateLoanEstimate(ecc);
     Put(d, KeyFigure::Apr, ecc.edtEccCAPR);
+    Put(d, KeyFigure::In5Paid, ecc.edtEccCIn5Paid);
+    Put(d, KeyFigure::In5Principal, ecc.edtEccCIn5Principal);
+    Put(d, KeyFigure::TotalInterestPercent, ecc.edtEccCTip);
     Put(d, KeyFigure::TotalSaved, state.rc.edtTotalSaved);
     Put(d, KeyFigure::NetProceeds, state.hsp.edtHSPNetGain);
     return d;

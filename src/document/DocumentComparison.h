@@ -19,10 +19,13 @@ enum class KeyFigure {
     PayoffMonth,
     CashToClose,
     Apr,
+    In5Paid,
+    In5Principal,
+    TotalInterestPercent,
     TotalSaved,
     NetProceeds,
 };
-inline constexpr int KeyFigureCount = 10;
+inline constexpr int KeyFigureCount = 13;
 
 enum class Better { None, Lower, Higher };
 
@@ -42,8 +45,9 @@ struct ComparedDocument {
 };
 
 // The figures a read state holds: the schedule's loan lines, its total interest and payoff
-// month with the prepayments it holds, the closing costs' cash and APR, the refinancing's total
-// saved and the seller's net proceeds.
+// month with the prepayments it holds, the closing costs' cash, and its loan estimate worked out
+// again from the loan and line items it holds (APR, "In 5 Years", total interest percentage),
+// the refinancing's total saved and the seller's net proceeds.
 ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name);
 
 // Reads a document text into a state of its own (starting from `base`, whose preferences fill

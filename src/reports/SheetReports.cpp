@@ -43,6 +43,30 @@ const char* const EstimateNotes[] = {"These results reflect an estimate of the c
                                      "provided in the HUD Special Information ",
                                      "Booklet which you must receive at closing."};
 
+// The projected payments under the estimate: a heading, then one line for each range of years.
+void AddProjectedPayments(Report& r, const std::vector<std::vector<std::string>>& ranges) {
+    if (ranges.empty())
+        return;
+    r.body.push_back(Gap(6));
+    r.body.push_back(Line({Cell("PROJECTED PAYMENTS", 0, 1, ReportAlign::Left, true)}, 8));
+    const char* const headings[] = {"", "Principal & Interest", "Mortgage Insurance", "Estimated Escrow",
+                                    "Estimated Total Monthly Payment"};
+    // The range of years, then the amounts under headings as wide as their bold text.
+    constexpr double Left[] = {0, 0.12, 0.32, 0.52, 0.71}, Right = 1;
+    auto line = [&](auto text, bool bold) {
+        std::vector<ReportCell> cells;
+        for (size_t c = 0; c < 5; ++c) {
+            const double end = c + 1 < 5 ? Left[c + 1] : Right;
+            cells.push_back(Cell(text(c), Left[c], end - Left[c] - 0.01,
+                                 c == 0 ? ReportAlign::Left : ReportAlign::Right, bold));
+        }
+        r.body.push_back(Line(cells, 8));
+    };
+    line([&](size_t c) { return QString(headings[c]); }, true);
+    for (const std::vector<std::string>& range : ranges)
+        line([&](size_t c) { return QString::fromStdString(range.at(c)); }, false);
+}
+
 // A sentence in lines of at most `width` characters, broken between words: the report's lines
 // do not wrap by themselves.
 QStringList WordLines(const QString& text, int width) {
@@ -82,6 +106,7 @@ Report ClosingCostsReport(const EccSheet& s) {
         {"Interest Rate", Number(s.edtEccInterest, 5) + "%", false, "", true},
         {"Term", Whole(s.edtEccTerm)},
         {"Annual Percentage Rate (APR)", QString::fromStdString(s.edtEccCAPR.text())},
+        {"Total Interest Percentage (TIP)", QString::fromStdString(s.edtEccCTip.text())},
         {"Principal & Interest", Currency(s.edtEccCPandI)},
         {"Real Estate Taxes", Currency(s.edtEccCMonthlyTax)},
         {"Homeowner's Insurance", Currency(s.edtEccCMonthlyInsurance)},
@@ -120,6 +145,8 @@ Report ClosingCostsReport(const EccSheet& s) {
         {"PMI Can Be Cancelled at Payment", Whole(s.edtEccCPmiCancelPmt), false, "", true},
         {"PMI Ends at Payment", Whole(s.edtEccCPmiEndPmt)},
         {"PMI Paid Until It Ends", Currency(s.edtEccCPmiPaid)},
+        {"In 5 Years: Total Paid", Currency(s.edtEccCIn5Paid), false, "", true},
+        {"In 5 Years: Principal Paid Off", Currency(s.edtEccCIn5Principal)},
     };
     constexpr size_t NoteCount = std::size(EstimateNotes);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -136,6 +163,7 @@ Report ClosingCostsReport(const EccSheet& s) {
     }
     for (const QString& line : WordLines(QString::fromStdString(s.lblEccPmiEnd), 110))
         r.body.push_back(Line({Cell(line, 0, 1)}, 8));
+    AddProjectedPayments(r, s.grdEccProjected);
     return r;
 }
 

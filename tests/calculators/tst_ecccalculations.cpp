@@ -481,12 +481,11 @@ void TestEcc::pmiEnd_data() {
     QTest::newRow("10 % down: 78 % of the price comes first")
         << 10.0 << 6.5 << 95 << 109 << "$8,502.00"
         << "PMI may be cancelled on request after payment 95 (7 years 10 months after the first "
-           "payment) and ends by itself after payment 109 (9 years), when the balance reaches 78 % "
-           "of the purchase price.";
+           "payment) and ends by itself after payment 109 (9 years), at 78 % of the purchase price.";
     QTest::newRow("5 % down") << 5.0 << 6.5 << 124 << 135 << "$16,672.50"
                               << "PMI may be cancelled on request after payment 124 (10 years 3 months "
                                  "after the first payment) and ends by itself after payment 135 (11 years "
-                                 "2 months), when the balance reaches 78 % of the purchase price.";
+                                 "2 months), at 78 % of the purchase price.";
     // 78 % would come with payment 187: the midpoint of 360 payments ends PMI first.
     QTest::newRow("3 % down at 10 %: the midpoint")
         << 3.0 << 10.0 << 176 << 180 << "$26,190.00"

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "calculators/CalculatorState.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/LoanFormulas.h"
 
 // The loan-estimate figures of the closing costs, checked against a schedule and a payment stream
-// worked out here, apart from the program: the APR with mortgage insurance and the end of PMI
-// (78 % of the price or the midpoint).
+// worked out here, apart from the program: the APR with mortgage insurance, the end of PMI (78 %
+// of the price or the midpoint), "In 5 Years", the total interest percentage and the projected
+// payments.
 class TestLoanEstimate : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,10 @@ private slots:
     void publishedExamples();
     void aprWithPmi_data();
     void aprWithPmi();
+    void in5YearsAndTotalInterest_data();
+    void in5YearsAndTotalInterest();
+    void projectedPayments_data();
+    void projectedPayments();
 };
 
 namespace {
@@ -140,6 +146,17 @@ void TestLoanEstimate::publishedExamples_data() {
     Recalculate(s, prefs);
     QTest::newRow("handbook: $160,000 at 8.5 %, 2 points") << s.edtEccCAPR.value() << 8.72 << 0.005;
 
+    // The closing-cost sample as the page shows it (the preferences' ratios, 28 and 36) with 10 %
+    // down: 7.099 % without the PMI, about 7.47 % with it, worked out by hand.
+    CalculatorState sample;
+    ResetECC(sample, ValueSet::Samples);
+    sample.ecc.edtEccHousingRatio = sample.prefs.HRatio;
+    sample.ecc.edtEccDebtRatio = sample.prefs.DRatio;
+    sample.ecc.edtEccDownPaymentPercent = 10;
+    Recalculate(sample.ecc, sample.prefs);
+    QTest::newRow("the sample with 10 % down: APR with PMI")
+        << sample.ecc.edtEccCAPR.value() << 7.47 << 0.005;
+
     // $200,000 with 3 % down at 10 % for 30 years: 78 % of the price would be reached after
     // payment 187; the midpoint of the term ends PMI after payment 180.
     Loan midpoint;
@@ -200,6 +217,91 @@ void TestLoanEstimate::aprWithPmi() {
     QCOMPARE(s.edtEccCPmiEndPmt.toInt(), pmiEnd);
     // Mortgage insurance costs the borrower more than the note rate shows.
     QVERIFY(s.edtEccCAPR.value() > loan.rate);
+}
+
+void TestLoanEstimate::in5YearsAndTotalInterest_data() {
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<double>("points");
+    QTest::newRow("PMI in all 60 payments") << 10.0 << 30 << 0.0;
+    QTest::newRow("15 years: PMI ends within 5 years, points") << 15.0 << 15 << 1.0;
+    QTest::newRow("no PMI") << 20.0 << 30 << 0.0;
+    QTest::newRow("4 years: the whole term") << 10.0 << 4 << 0.0;
+}
+
+void TestLoanEstimate::in5YearsAndTotalInterest() {
+    QFETCH(double, downPercent);
+    QFETCH(int, years);
+    QFETCH(double, points);
+    Loan loan;
+    loan.downPercent = downPercent;
+    loan.years = years;
+    loan.originationPoints = loan.discountPoints = points;
+    const EccSheet s = Calculated(loan);
+
+    const double amount = s.edtEccCLoanAmount;
+    const std::vector<Row> rows = Schedule(amount, loan.rate, 12 * years);
+    const int first = std::min(60, 12 * years);
+    long long paid = 0, principal = 0, interest = 0;
+    for (int k = 0; k < first; ++k) {
+        paid += rows[size_t(k)].principal + rows[size_t(k)].interest;
+        principal += rows[size_t(k)].principal;
+    }
+    for (const Row& row : rows)
+        interest += row.interest;
+    const long long pmi = Cents(s.edtEccCpmi);
+    const int pmiMonths = pmi > 0 ? std::min(first, LastPmiPayment(rows, loan.price)) : 0;
+    QVERIFY(years != 15 || (pmiMonths > 0 && pmiMonths < 60));
+    // Points, appraisal, credit report, tax service, inspection, title insurance and search,
+    // closing fee and the PMI paid at closing; not the recording fee or the other fees.
+    const long long costs =
+        2 * Cents(points * amount / 100) + Cents(450 + 30 + 85 + 120 + 800 + 200 + 375) + pmi;
+    paid += pmi * pmiMonths + costs;
+
+    QCOMPARE(Cents(s.edtEccCIn5Paid), paid);
+    QCOMPARE(Cents(s.edtEccCIn5Principal), principal);
+    QCOMPARE(T(s.edtEccCTip), QString::number(double(interest) / Cents(amount) * 100, 'f', 3) + "%");
+}
+
+void TestLoanEstimate::projectedPayments_data() {
+    QTest::addColumn<double>("downPercent");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QStringList>("ranges");  // with or without mortgage insurance
+    // PMI ends with payment 109, in year 10.
+    QTest::newRow("10 % down") << 10.0 << 6.5 << 30 << QStringList{"Years 1-10 PMI", "Years 11-30"};
+    // The midpoint, payment 180, is the last of year 15.
+    QTest::newRow("3 % down at 10 %") << 3.0 << 10.0 << 30 << QStringList{"Years 1-15 PMI", "Years 16-30"};
+    QTest::newRow("no PMI") << 20.0 << 6.5 << 30 << QStringList{"Years 1-30"};
+    QTest::newRow("one year, no PMI") << 20.0 << 6.5 << 1 << QStringList{"Year 1"};
+}
+
+void TestLoanEstimate::projectedPayments() {
+    QFETCH(double, downPercent);
+    QFETCH(double, rate);
+    QFETCH(int, years);
+    QFETCH(QStringList, ranges);
+    Loan loan;
+    loan.downPercent = downPercent;
+    loan.rate = rate;
+    loan.years = years;
+    const EccSheet s = Calculated(loan);
+    QCOMPARE(int(s.grdEccProjected.size()), ranges.size());
+    const QString escrow = "$275.00";  // (2,400 + 900) / 12
+    for (int r = 0; r < ranges.size(); ++r) {
+        const std::vector<std::string>& row = s.grdEccProjected[size_t(r)];
+        QCOMPARE(int(row.size()), 5);
+        const bool pmi = ranges[r].endsWith(" PMI");
+        QCOMPARE(QString::fromStdString(row[0]), pmi ? ranges[r].chopped(4) : ranges[r]);
+        QCOMPARE(QString::fromStdString(row[1]), T(s.edtEccCPandI));
+        QCOMPARE(QString::fromStdString(row[2]), pmi ? T(s.edtEccCpmi) : "$0.00");
+        QCOMPARE(QString::fromStdString(row[3]), escrow);
+        // The page's total monthly payment, less the association fee that is no escrow.
+        const double total = pmi ? s.edtEccCMonthlyPayment - 35 : s.edtEccCPandI + 275;
+        MaskedValue expected{"total", PictureMask::Money17};
+        expected = total;
+        QCOMPARE(QString::fromStdString(row[4]), T(expected));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLoanEstimate)

@@ -213,8 +213,9 @@ QStringList EccMonthly(const EccSheet& s) {
     return Texts({&s.edtEccCPurchasePrice, &s.edtEccCDownPayment, &s.edtEccCLoanAmount, &s.edtEccCPandI,
                   &s.edtEccCpmi, &s.edtClosingPMI, &s.edtEccCMonthlyPayment, &s.edtEccCHousingRatio,
                   &s.edtEccCDebtRatio, &s.edtEccCAPR, &s.edtEccCPmiCancelPmt, &s.edtEccCPmiEndPmt,
-                  &s.edtEccCPmiPaid})
-           << QString::fromStdString(s.lblEccPmiEnd);
+                  &s.edtEccCPmiPaid, &s.edtEccCIn5Paid, &s.edtEccCIn5Principal, &s.edtEccCTip})
+           << QString::fromStdString(s.lblEccPmiEnd)
+           << (s.grdEccProjected.empty() ? QString() : QString::number(s.grdEccProjected.size()));
 }
 
 QStringList Hsp(const HspSheet& s) {
@@ -251,7 +252,7 @@ void TestRecalculation::otherCalculators_data() {
             s.ecc.edtEccTerm = 0;
         Recalculation r = Recalculate(s.ecc, s.prefs);
         return Outcome{EccMonthly(s.ecc), r};
-    }) << 14 << Error::Input;
+    }) << 18 << Error::Input;
     QTest::newRow("ECC: a full down payment leaves nothing to divide by")
         << Case([](CalculatorState& s, bool broken) {
                s.ecc.edtEccOriginationPoints = 1;
@@ -265,7 +266,7 @@ void TestRecalculation::otherCalculators_data() {
                                                       &e.edtEccCEscrows, &e.edtEccCCashRequiredToClose}),
                               r};
            })
-        << 22 << Error::Math;
+        << 26 << Error::Math;
     QTest::newRow("RC: payments made beyond the term") << Case([](CalculatorState& s, bool broken) {
         s.rc.edtNewInterestRate = 6;  // a saving, its break-even month and its mark to lose
         s.rc.edtRefiClosingCosts = 3000;

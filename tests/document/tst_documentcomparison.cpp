@@ -3,6 +3,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 #include "calculators/amort/AmortCalculations.h"
+#include "calculators/ecc/EccCalculations.h"
 #include "calculators/rc/RcCalculations.h"
 #include "core/MessageSink.h"
 #include "document/DocumentComparison.h"
@@ -33,10 +34,13 @@ CalculatorState Samples() {
     return state;
 }
 
-// The sample at another rate with 1,000 each December, and dearer refinancing costs.
+// The sample at another rate with 1,000 each December, dearer refinancing costs, and 10 % down
+// on the closing costs (a smaller loan with PMI).
 std::string SecondDocument() {
     CalculatorState state = Samples();
     Quiet quiet;
+    state.ecc.edtEccDownPaymentPercent = 10;
+    Recalculate(state.ecc, state.prefs);
     state.amort.edtIRate = 7.5;
     CalcAmortization(state.amort, state.prefs, quiet);
     state.amort.pnlAddExtraVisible = true;
@@ -70,7 +74,13 @@ void TestDocumentComparison::figuresOfTheSampleDocument() {
              QString::fromStdString(samples.amort.grdAmortization.back()[1]));
     QCOMPARE(Text(d, KeyFigure::CashToClose),
              QString::fromStdString(samples.ecc.edtEccCCashRequiredToClose.text()));
+    // The loan estimate is worked out again from the loan and line items the document holds.
     QCOMPARE(Text(d, KeyFigure::Apr), QString::fromStdString(samples.ecc.edtEccCAPR.text()));
+    QCOMPARE(Text(d, KeyFigure::In5Paid), QString::fromStdString(samples.ecc.edtEccCIn5Paid.text()));
+    QCOMPARE(Text(d, KeyFigure::In5Principal),
+             QString::fromStdString(samples.ecc.edtEccCIn5Principal.text()));
+    QCOMPARE(Text(d, KeyFigure::TotalInterestPercent), QString::fromStdString(samples.ecc.edtEccCTip.text()));
+    QVERIFY(!samples.ecc.edtEccCIn5Paid.blank() && samples.ecc.edtEccCIn5Paid > 0);
     QCOMPARE(Text(d, KeyFigure::TotalSaved), QString::fromStdString(samples.rc.edtTotalSaved.text()));
     QCOMPARE(Text(d, KeyFigure::NetProceeds), QString::fromStdString(samples.hsp.edtHSPNetGain.text()));
 }
@@ -92,10 +102,16 @@ void TestDocumentComparison::bestValuesOfEachRow() {
     QCOMPARE(row(KeyFigure::Payment), Marks({false, true, false}));
     QCOMPARE(row(KeyFigure::TotalInterest), Marks({false, true, false}));
     QCOMPARE(row(KeyFigure::PayoffMonth), Marks({false, true, false}));
-    // Equal values are all best; dearer closing costs save less.
-    QCOMPARE(row(KeyFigure::CashToClose), Marks({true, true, true}));
+    // Equal values are all best; dearer closing costs save less; 10 % down needs less cash.
+    QCOMPARE(row(KeyFigure::CashToClose), Marks({false, true, false}));
     QCOMPARE(row(KeyFigure::TotalSaved), Marks({true, false, true}));
     QCOMPARE(row(KeyFigure::NetProceeds), Marks({true, true, true}));
+    // 10 % down: a smaller loan that carries PMI. Its APR is higher and it pays off less
+    // principal, but less is paid in five years.
+    QCOMPARE(row(KeyFigure::Apr), Marks({true, false, true}));
+    QCOMPARE(row(KeyFigure::In5Paid), Marks({false, true, false}));
+    QCOMPARE(row(KeyFigure::In5Principal), Marks({true, false, true}));
+    QCOMPARE(row(KeyFigure::TotalInterestPercent), Marks({false, true, false}));
     // One document marks nothing.
     QCOMPARE(BestValues({docs[0]})[size_t(KeyFigure::Rate)], Marks({false}));
 }
@@ -121,6 +137,13 @@ void TestDocumentComparison::badDocumentThrowsAndScheduleFiguresMayBeMissing() {
     QVERIFY(!noSchedule.values[size_t(KeyFigure::PayoffMonth)]);
     QCOMPARE(BestValues({noSchedule, noSchedule})[size_t(KeyFigure::TotalInterest)],
              std::vector<bool>({false, false}));
+
+    // Nor has a document without a closing-cost loan an APR or "In 5 Years" (no 0 % to win).
+    samples.ecc.edtEccCLoanAmount = 0;
+    const ComparedDocument noLoan = CompareDocumentText(samples, WriteDocument(samples), "noloan.qlm");
+    for (KeyFigure f :
+         {KeyFigure::Apr, KeyFigure::In5Paid, KeyFigure::In5Principal, KeyFigure::TotalInterestPercent})
+        QVERIFY(!noLoan.values[size_t(f)] && noLoan.texts[size_t(f)].empty());
 }
 
 QTEST_APPLESS_MAIN(TestDocumentComparison)

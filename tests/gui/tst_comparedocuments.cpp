@@ -111,9 +111,16 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY2(boxes->texts[0].startsWith("Cannot open broken.qlm: "), qPrintable(boxes->texts[0]));
     QCOMPARE(headers, QStringList({"first.qlm", "second.qlm"}));
-    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.size(), KeyFigureCount);
     QCOMPARE(rows.front(), "Loan Amount");
     QCOMPARE(rows[1], "Interest Rate");
+    // The loan estimate's rows, filled from the closing costs of each document.
+    const int in5 = int(rows.indexOf("In 5 Years: Total Paid"));
+    QVERIFY(in5 > 0);
+    QCOMPARE(rows.mid(in5 - 1, 4),
+             QStringList({"Annual Percentage Rate (APR)", "In 5 Years: Total Paid",
+                          "In 5 Years: Principal Paid Off", "Total Interest Percentage (TIP)"}));
+    QCOMPARE(cells[in5 + 2], FieldText(*window, "edtEccCTip") + "|" + FieldText(*window, "edtEccCTip"));
     QCOMPARE(cells[0], "$100,000.00|$100,000.00");
     QCOMPARE(cells[1], "8.7500%|7.5000%");
     QVERIFY(bold);  // the lower rate

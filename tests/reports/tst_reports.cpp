@@ -28,6 +28,7 @@ private slots:
     void qualifierPrintsRatiosAndRates();
     void closingCostsPercentsAndTotals_data();
     void closingCostsPercentsAndTotals();
+    void closingCostsPrintTheLoanEstimate();
     void prepaymentRefinancingAndProceeds();
     void picturesAreFilledOrTakeNoSpace();
     void a4HasItsOwnPaper();
@@ -290,6 +291,35 @@ void TestReports::closingCostsPercentsAndTotals() {
     QCOMPARE(funds - buyer, sellerPaid);
     // The page's cash required at closing is the printed total the buyer brings.
     QCOMPARE(m.captured(2), QString::fromStdString(MoneyText(s.ecc.edtEccCCashRequiredToClose)));
+}
+
+// With 10 % down the estimate prints the APR with PMI, "In 5 Years", the total interest
+// percentage and the two ranges of projected payments as the page holds them, on one page.
+void TestReports::closingCostsPrintTheLoanEstimate() {
+    s.ecc.edtEccDownPaymentPercent = 10;
+    Recalculate(s.ecc, s.prefs);
+    const Report r = ClosingCostsReport(s.ecc);
+    const QByteArray pdf = Pdf(r);
+    QCOMPARE(PdfPages(pdf), 1);
+    const QString text = PdfText(pdf);
+    auto field = [](const MaskedValue& v) { return QString::fromStdString(v.text()); };
+    QVERIFY2(text.contains("Annual Percentage Rate (APR) " + field(s.ecc.edtEccCAPR) + "\n"),
+             qPrintable(text));
+    QVERIFY(text.contains("Total Interest Percentage (TIP) " + field(s.ecc.edtEccCTip) + "\n"));
+    QVERIFY(text.contains("In 5 Years: Total Paid " + field(s.ecc.edtEccCIn5Paid) + "\n"));
+    QVERIFY(text.contains("In 5 Years: Principal Paid Off " + field(s.ecc.edtEccCIn5Principal) + "\n"));
+    QVERIFY(text.contains("PROJECTED PAYMENTS\n"));
+    QVERIFY(text.contains(
+        "Principal & Interest Mortgage Insurance Estimated Escrow Estimated Total Monthly Payment\n"));
+    QCOMPARE(s.ecc.grdEccProjected.size(), size_t(2));
+    for (const std::vector<std::string>& range : s.ecc.grdEccProjected) {
+        QStringList cells;
+        for (const std::string& cell : range)
+            cells << QString::fromStdString(cell);
+        QVERIFY2(text.contains(cells.join(' ') + "\n"), qPrintable(cells.join(' ')));
+    }
+    // The sentence on when PMI ends, whole, in lines of its own.
+    QVERIFY(QString(text).replace('\n', ' ').contains(QString::fromStdString(s.ecc.lblEccPmiEnd)));
 }
 
 void TestReports::prepaymentRefinancingAndProceeds() {

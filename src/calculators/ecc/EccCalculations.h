@@ -16,10 +16,10 @@ struct CalculatorState;
 double DeterminePMIPremium(const PreferredValues& prefs, int termYears, double loanToValue);
 
 // The whole page, silently: price, down payment and loan by the lock states, the monthly
-// payment and its parts, every line item, the totals, the cash to close, the ratios, the APR and
-// when PMI ends with its sentence. A loan rate or term outside its range (an InputError) leaves
-// the monthly figures, the APR, the PMI end and (all three locked) the price it would work out
-// blank while the line items still total. A down payment of 100 % or more with a computed price
+// payment and its parts, every line item, the totals, the cash to close, the ratios and the loan
+// estimate (LoanEstimate.h). A loan rate or term outside its range (an InputError) leaves the
+// monthly figures, the loan estimate and (all three locked) the price it would work out blank
+// while the line items still total. A down payment of 100 % or more with a computed price
 // (a MathError: there is no loan to divide by) leaves every computed value blank.
 Recalculation Recalculate(EccSheet& sheet, const PreferredValues& prefs);
 

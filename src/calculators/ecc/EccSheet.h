@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calculators/NamedValue.h"
 #include "calculators/StartDate.h"
@@ -37,12 +38,18 @@ struct EccSheet {
 
     // What buyers compare offers by (LoanEstimate.h), recomputed, never stored: the annual
     // percentage rate, when PMI may be cancelled and the last payment that carries it (0 without
-    // PMI) with the PMI paid until then.
+    // PMI) with the PMI paid until then, "In 5 Years", the total interest percentage and the
+    // projected payments (a range of years, principal and interest, mortgage insurance,
+    // escrow, total).
     MaskedValue edtEccCAPR{"edtEccCAPR", PictureMask::Rate3};
     MaskedValue edtEccCPmiCancelPmt{"edtEccCPmiCancelPmt", PictureMask::Count};
     MaskedValue edtEccCPmiEndPmt{"edtEccCPmiEndPmt", PictureMask::Count};
     MaskedValue edtEccCPmiPaid{"edtEccCPmiPaid", PictureMask::Money17};
     std::string lblEccPmiEnd;
+    MaskedValue edtEccCIn5Paid{"edtEccCIn5Paid", PictureMask::Money17};
+    MaskedValue edtEccCIn5Principal{"edtEccCIn5Principal", PictureMask::Money17};
+    MaskedValue edtEccCTip{"edtEccCTip", PictureMask::Rate3};
+    std::vector<std::vector<std::string>> grdEccProjected;
 
     // Closing-cost panel: computed items "$##,###.##", typed items "$###,###.##".
     MaskedValue edtOriginationFee{"edtOriginationFee", PictureMask::Money10};

@@ -68,6 +68,27 @@ std::optional<double> Apr(const EccSheet& s, int months, double pmi, int pmiEnd)
     return CalcRateOfPayments(amount - charges, payments);
 }
 
+// The ranges of years of the projected payments: one more begins with the year after the last
+// payment with PMI.
+std::vector<ProjectedPayment> ProjectedPayments(const EccSheet& s, int years, double pmi, int pmiEnd) {
+    ProjectedPayment first;
+    first.firstYear = 1;
+    first.lastYear = years;
+    first.principalAndInterest = s.edtEccCPandI;
+    first.escrow = s.edtEccCMonthlyTax + s.edtEccCMonthlyInsurance;
+    first.mortgageInsurance = pmiEnd > 0 ? pmi : 0;
+    std::vector<ProjectedPayment> ranges{first};
+    const int pmiYears = (pmiEnd + 11) / 12;
+    if (pmiEnd > 0 && pmiYears < years) {
+        ranges.front().lastYear = pmiYears;
+        ProjectedPayment after = first;
+        after.firstYear = pmiYears + 1;
+        after.mortgageInsurance = 0;
+        ranges.push_back(after);
+    }
+    return ranges;
+}
+
 std::string PmiSentence(const LoanEstimate& e) {
     const std::string cancel = std::to_string(e.pmiCancelPmt), end = std::to_string(e.pmiEndPmt);
     switch (e.pmiRule) {
@@ -75,9 +96,8 @@ std::string PmiSentence(const LoanEstimate& e) {
             break;
         case PmiEndRule::ShareOfPrice:
         case PmiEndRule::Midpoint: {
-            const std::string why = e.pmiRule == PmiEndRule::Midpoint
-                                        ? ", the midpoint of the term"
-                                        : ", when the balance reaches 78 % of the purchase price";
+            const std::string why = e.pmiRule == PmiEndRule::Midpoint ? ", the midpoint of the term"
+                                                                      : ", at 78 % of the purchase price";
             if (e.pmiRule == PmiEndRule::Midpoint && e.pmiCancelPmt == e.pmiEndPmt)
                 return "PMI ends by itself after payment " + end + " (" + YearsAndMonths(e.pmiEndPmt - 1) +
                        " after the first payment)" + why + "; it cannot be cancelled on request any earlier.";
@@ -92,10 +112,15 @@ std::string PmiSentence(const LoanEstimate& e) {
 
 }  // namespace
 
+double LoanCosts(const EccSheet& s) {
+    return OriginationFee(s) + s.edtLOF + s.edtAF + s.edtCR + s.edtTSF + s.edtLPF + s.edtTIF + s.edtTS +
+           s.edtSTT + s.edtEccCpmi;
+}
+
 std::optional<LoanEstimate> EstimateLoan(const EccSheet& s) {
     LoanEstimate e;
     const double amount = s.edtEccCLoanAmount;
-    const int months = 12 * s.edtEccTerm.toInt();
+    const int years = s.edtEccTerm.toInt(), months = 12 * years;
     if (!(amount > 0) || months <= 0)
         return std::nullopt;
     try {
@@ -119,6 +144,17 @@ std::optional<LoanEstimate> EstimateLoan(const EccSheet& s) {
             e.pmiPaid = (e.pmiEndPmt * s.edtEccCpmi.money()).dollars();  // that many of the PMI shown
         }
         e.apr = Apr(s, months, pmi, e.pmiEndPmt);
+
+        const int first = std::min<int>(60, int(rows.size()));
+        double principal = 0, interest = 0;
+        for (int k = 0; k < first; ++k) {
+            principal += rows[size_t(k)].Principal;
+            interest += rows[size_t(k)].Interest;
+        }
+        e.in5Principal = principal;
+        e.in5Paid = principal + interest + pmi * std::min(first, e.pmiEndPmt) + LoanCosts(s);
+        e.totalInterestPercent = rows.back().TotalInterest / amount * 100;
+        e.projected = ProjectedPayments(s, years, pmi, e.pmiEndPmt);
     } catch (const MathError&) {
         return std::nullopt;
     }
@@ -126,8 +162,10 @@ std::optional<LoanEstimate> EstimateLoan(const EccSheet& s) {
 }
 
 void ShowLoanEstimate(EccSheet& s, const std::optional<LoanEstimate>& estimate) {
+    s.grdEccProjected.clear();
     if (!estimate) {
-        ClearResults({&s.edtEccCAPR, &s.edtEccCPmiCancelPmt, &s.edtEccCPmiEndPmt, &s.edtEccCPmiPaid});
+        ClearResults({&s.edtEccCAPR, &s.edtEccCPmiCancelPmt, &s.edtEccCPmiEndPmt, &s.edtEccCPmiPaid,
+                      &s.edtEccCIn5Paid, &s.edtEccCIn5Principal, &s.edtEccCTip});
         s.lblEccPmiEnd.clear();
         return;
     }
@@ -139,9 +177,27 @@ void ShowLoanEstimate(EccSheet& s, const std::optional<LoanEstimate>& estimate) 
     s.edtEccCPmiCancelPmt = e.pmiCancelPmt;
     s.edtEccCPmiEndPmt = e.pmiEndPmt;
     s.edtEccCPmiPaid = e.pmiPaid;
+    s.edtEccCIn5Paid = e.in5Paid;
+    s.edtEccCIn5Principal = e.in5Principal;
+    s.edtEccCTip = e.totalInterestPercent;
     s.lblEccPmiEnd = PmiSentence(e);
+    MaskedValue money{"grdEccProjected", PictureMask::Money17};
+    auto text = [&money](double amount) {
+        money = amount;
+        return money.text();
+    };
+    for (const ProjectedPayment& range : e.projected) {
+        s.grdEccProjected.push_back({YearRangeText(range), text(range.principalAndInterest),
+                                     text(range.mortgageInsurance), text(range.escrow), text(range.total())});
+    }
 }
 
 void RecalculateLoanEstimate(EccSheet& s) {
     ShowLoanEstimate(s, EstimateLoan(s));
+}
+
+std::string YearRangeText(const ProjectedPayment& range) {
+    if (range.firstYear == range.lastYear)
+        return "Year " + std::to_string(range.firstYear);
+    return "Years " + std::to_string(range.firstYear) + "-" + std::to_string(range.lastYear);
 }

@@ -1,15 +1,19 @@
 #include "pages/ecc/EccPage.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,8 +22,11 @@
 #include "calculators/ecc/EccCalculations.h"
 #include "core/MessageSink.h"
 #include "widgets/EventGuard.h"
+#include "widgets/GridCopy.h"
 #include "widgets/HelpContext.h"
 #include "widgets/HoverCaption.h"
+#include "widgets/PlainCellDelegate.h"
+#include "widgets/StringTableModel.h"
 #include "widgets/SvgIcon.h"
 
 namespace {
@@ -35,6 +42,28 @@ void SetRowStretch(QGridLayout* grid) {
     grid->setRowStretch(grid->rowCount(), 1);
 }
 
+// The projected payments: the range of years on the left, and headings that wrap onto two
+// lines, so the four amounts fit beside the inputs.
+class ProjectedPaymentsModel : public StringTableModel {
+public:
+    ProjectedPaymentsModel(const Cells& cells, QObject* parent)
+        : StringTableModel(cells,
+                           {"", "Principal & Interest", "Mortgage Insurance", "Estimated Escrow",
+                            "Estimated Total Monthly Payment"},
+                           parent) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::TextAlignmentRole && index.column() == 0)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return StringTableModel::data(index, role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
+            return int(Qt::AlignCenter | Qt::TextWordWrap);
+        return StringTableModel::headerData(section, orientation, role);
+    }
+};
+
 }  // namespace
 
 EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, host, parent) {
@@ -47,8 +76,14 @@ EccPage::EccPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::ECC, 
     leftColumn_->addWidget(inputs_);
     leftColumn_->addWidget(pnlClosing_);
     leftColumn_->addWidget(pnlEscrow_);
-    layout->addWidget(leftColumn_, 1);
-    layout->addWidget(createResults(), 1);
+    // The loan estimate stays in sight under the inputs and either panel.
+    auto* left = new QVBoxLayout;
+    left->addWidget(leftColumn_);
+    left->addWidget(createLoanEstimate());
+    left->addStretch();
+    // The results take the wider share: their padlocks and the PMI sentence need the room.
+    layout->addLayout(left, 9);
+    layout->addWidget(createResults(), 11);
 }
 
 void EccPage::calc() {
@@ -95,28 +130,35 @@ QWidget* EccPage::createClosingPanel() {
     layout->addLayout(grid);
     EccSheet& s = state().ecc;
     auto calc = [this] { this->calc(); };
-    int row = 0;
-    addField(grid, row++, 0, "Loan Origination Fee", s.edtOriginationFee, calc, Look::Result);
-    addField(grid, row++, 0, "Discount Points", s.edtLOF, calc, Look::Result);
-    edtAF_ = addField(grid, row++, 0, "Appraisal Fee", s.edtAF, calc);
-    addField(grid, row++, 0, "Credit Report", s.edtCR, calc);
-    addField(grid, row++, 0, "Tax-related Service Fee", s.edtTSF, calc);
-    addField(grid, row++, 0, "Lender's Inspection Fee", s.edtLPF, calc);
-    addField(grid, row++, 0, "Title Insurance", s.edtTIF, calc);
-    addField(grid, row++, 0, "Title Search", s.edtTS, calc);
-    addField(grid, row++, 0, "Escrow Closing Fee", s.edtSTT, calc);
-    addField(grid, row++, 0, "Recording Fee", s.edtRF, calc);
-    addField(grid, row++, 0, "PMI", s.edtClosingPMI, calc, Look::Result);
-    addField(grid, row++, 0, "Other Fees", s.edtOF, calc);
-    addField(grid, row++, 0, "Seller Paid Costs", s.edtSellerPaid, calc);
+    // Two halves of seven rows, so the loan estimate under the panel stays in sight; the items
+    // are made in their tab order, down the first half and then the second.
+    int item = 0;
+    auto add = [&](const char* label, MaskedValue& value, Look look = Look::Entry) {
+        const int half = item / 7, row = item % 7;
+        ++item;
+        return addField(grid, row, 2 * half, label, value, calc, look);
+    };
+    add("Loan Origination Fee", s.edtOriginationFee, Look::Result);
+    add("Discount Points", s.edtLOF, Look::Result);
+    edtAF_ = add("Appraisal Fee", s.edtAF);
+    add("Credit Report", s.edtCR);
+    add("Tax-related Service Fee", s.edtTSF);
+    add("Lender's Inspection Fee", s.edtLPF);
+    add("Title Insurance", s.edtTIF);
+    add("Title Search", s.edtTS);
+    add("Escrow Closing Fee", s.edtSTT);
+    add("Recording Fee", s.edtRF);
+    add("PMI", s.edtClosingPMI, Look::Result);
+    add("Other Fees", s.edtOF);
+    add("Seller Paid Costs", s.edtSellerPaid);
     cbClosingCostsDefaults_ = defaultsBox("cbClosingCostsDefaults", panel);
-    grid->addWidget(cbClosingCostsDefaults_, row++, 1);
+    grid->addWidget(cbClosingCostsDefaults_, 7, 0, 1, 2);
     btnClosePnlClosing_ =
         makeButton("btnClosePnlClosing", "OK", panel, [this] { btnClosePnlClosingClick(); });
     SetHint(btnClosePnlClosing_, "Click to close Estimated Closing Costs");
     btnClosePnlClosing_->installEventFilter(this);
     edtAF_->installEventFilter(this);
-    grid->addWidget(btnClosePnlClosing_, row++, 1);
+    grid->addWidget(btnClosePnlClosing_, 7, 3);
     SetRowStretch(grid);
     return panel;
 }
@@ -178,6 +220,54 @@ QWidget* EccPage::createEscrowPanel() {
     grid->setColumnStretch(4, 1);
     SetRowStretch(grid);
     return panel;
+}
+
+QWidget* EccPage::createLoanEstimate() {
+    auto* box = new QWidget(this);
+    box->setObjectName("pnlEccLoanEstimate");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    EccSheet& s = state().ecc;
+    auto calc = [this] { this->calc(); };
+    int row = 0;
+    auto* title = new QLabel("Loan Estimate", box);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    grid->addWidget(title, row++, 0, 1, 2);
+    addField(grid, row++, 0, "In 5 Years: Total Paid", s.edtEccCIn5Paid, calc, Look::Result);
+    addField(grid, row++, 0, "In 5 Years: Principal Paid Off", s.edtEccCIn5Principal, calc, Look::Result);
+    addField(grid, row++, 0, "Total Interest Percentage (TIP)", s.edtEccCTip, calc, Look::Result);
+    grid->addWidget(new QLabel("Projected Payments", box), row++, 0, 1, 2);
+
+    projectedModel_ = new ProjectedPaymentsModel(s.grdEccProjected, this);
+    grdEccProjected_ = new QTableView(box);
+    grdEccProjected_->setObjectName("grdEccProjected");
+    grdEccProjected_->setAccessibleName("Projected payments");
+    grdEccProjected_->setModel(projectedModel_);
+    grdEccProjected_->setItemDelegate(new PlainCellDelegate(grdEccProjected_));
+    grdEccProjected_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdEccProjected_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grdEccProjected_->verticalHeader()->hide();
+    QHeaderView* header = grdEccProjected_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setTextElideMode(Qt::ElideNone);
+    // The total's heading breaks into "Estimated Total" and "Monthly Payment": two lines at most.
+    const QFontMetrics metrics = header->fontMetrics();
+    header->setSectionResizeMode(4, QHeaderView::Fixed);
+    header->resizeSection(4, std::max(metrics.horizontalAdvance("Estimated Total"),
+                                      metrics.horizontalAdvance("Monthly Payment")) +
+                                 16);
+    const int line = grdEccProjected_->fontMetrics().height();
+    header->setFixedHeight(2 * line + 8);
+    grdEccProjected_->verticalHeader()->setDefaultSectionSize(line + 6);
+    grdEccProjected_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grdEccProjected_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for two ranges, as a fixed-rate loan with PMI has.
+    grdEccProjected_->setFixedHeight(header->height() + 2 * (line + 6) + 2 * grdEccProjected_->frameWidth());
+    AddGridCopy(grdEccProjected_);
+    grid->addWidget(grdEccProjected_, row++, 0, 1, 2);
+    return box;
 }
 
 QCheckBox* EccPage::defaultsBox(const char* name, QWidget* panel) {
@@ -266,6 +356,9 @@ QWidget* EccPage::createResults() {
     lblEccPmiEnd_ = new QLabel(box);
     lblEccPmiEnd_->setObjectName("lblEccPmiEnd");
     lblEccPmiEnd_->setWordWrap(true);
+    // Room for the longest sentence from the start, so the window is made tall enough for it.
+    lblEccPmiEnd_->setMinimumHeight(3 * lblEccPmiEnd_->fontMetrics().lineSpacing());
+    lblEccPmiEnd_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(lblEccPmiEnd_, row++, 0, 1, 3);
     auto* keys = new QLabel("Clicking on a padlock allows you to modify default values.", box);
     keys->setObjectName("lblEccKeys");
@@ -388,6 +481,7 @@ void EccPage::saveFailed(const std::string& error) {
 void EccPage::refreshControls() {
     const EccSheet& s = state().ecc;
     lblEccPmiEnd_->setText(QString::fromStdString(s.lblEccPmiEnd));
+    projectedModel_->reload();
     const bool all = AllLocked(s);
     edtECCIncome_->setEnabled(all);
     edtECCDebt_->setEnabled(all);

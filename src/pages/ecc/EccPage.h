@@ -8,6 +8,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTableView;
+class StringTableModel;
 class QToolButton;
 struct EccSheet;
 
@@ -43,6 +45,8 @@ private:
     QWidget* createClosingPanel();
     QWidget* createEscrowPanel();
     QWidget* createResults();
+    // "In 5 Years", the total interest percentage and the projected payments.
+    QWidget* createLoanEstimate();
     // "Save as my defaults", unchecked whenever its panel opens: OK keeps the panel's values in
     // the preferences only when it is checked.
     QCheckBox* defaultsBox(const char* name, QWidget* panel);
@@ -70,4 +74,6 @@ private:
     QPushButton *btnClosePnlClosing_ = nullptr, *btnClosePnlEscrow_ = nullptr;
     QCheckBox *cbClosingCostsDefaults_ = nullptr, *cbEscrowDefaults_ = nullptr;
     QLabel* lblEccPmiEnd_ = nullptr;
+    StringTableModel* projectedModel_ = nullptr;
+    QTableView* grdEccProjected_ = nullptr;
 };
