@@ -76,7 +76,9 @@ Outcome LoanSpread(CalculatorState& state, int calculation, const std::function<
     return o;
 }
 
-}  // namespace
+}  // namespace quick
+
+Q_DECLARE_METATYPE(quick::Case)
 
 void TestRecalculation::quickQualifierAndSpread_data() {
     using namespace quick;
@@ -235,7 +237,7 @@ CalculatorState Samples() {
     return state;
 }
 
-}  // namespace
+}  // namespace others
 
 Q_DECLARE_METATYPE(others::Case)
 Q_DECLARE_METATYPE(others::Error)
