@@ -7,6 +7,8 @@
 #include "GuiTestSupport.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
+#include "calculators/qc/QcCalculations.h"
+#include "widgets/MaskedEdit.h"
 
 // The quick calculators through their real widgets: typing, Tab, Calculate.
 class TestQuickCalc : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void paymentTabBlanksWhatCannotBeComputed_data();
     void paymentTabBlanksWhatCannotBeComputed();
     void chooseMovesFocusToFirstKnownField();
+    void answerFollowsTheKnownValues();
     void downPaymentSumWinsAndPercentFollows();
     void downPaymentLeftWithoutTypingStaysAsTyped();
     void zeroPriceClearsTheTab();
@@ -243,6 +246,55 @@ void TestQuickCalc::chooseMovesFocusToFirstKnownField() {
     QCOMPARE(FieldText(*window, "edtPMT"), QString("$0.00"));
     click("btnCalcN");
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("edtLA"));
+}
+
+// An answer never stands beside known values it does not follow from: a changed known value
+// works it out again (an impossible one blanks it, with the message, once), and typing over
+// the answer makes it a typed value, no longer marked as the answer.
+void TestQuickCalc::answerFollowsTheKnownValues() {
+    auto look = [this](const char* name) { return window->findChild<MaskedEdit*>(name)->look(); };
+    click("btnCalcPMT");
+    TypeAndLeave(*window, "edtLA", "100000");
+    TypeAndLeave(*window, "edtIR", "7.5");
+    TypeAndLeave(*window, "edtN", "360");
+    click("btnCalcQuickCalc");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$699.21"));
+    QCOMPARE(look("edtPMT"), MaskedEdit::Look::Answer);
+
+    TypeAndLeave(*window, "edtN", "180");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$927.01"));
+    QCOMPARE(look("edtPMT"), MaskedEdit::Look::Answer);
+    TypeAndLeave(*window, "edtLA", "200000");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$1,854.02"));
+    TypeAndLeave(*window, "edtIR", "0");
+    TypeAndLeave(*window, "edtN", "100");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$2,000.00"));
+    FocusByTab(window->findChild<QWidget*>("edtIR"));
+    FocusByTab(window->findChild<QWidget*>("edtN"));  // left without typing: nothing changes
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$2,000.00"));
+
+    TypeAndLeave(*window, "edtPMT", "450");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$450.00"));
+    QCOMPARE(look("edtPMT"), MaskedEdit::Look::Entry);
+    click("btnCalcQuickCalc");
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$2,000.00"));
+    QCOMPARE(look("edtPMT"), MaskedEdit::Look::Answer);
+
+    // A payment below the month's interest repays nothing: no count, said once.
+    click("btnCalcN");
+    TypeAndLeave(*window, "edtLA", "100000");
+    TypeAndLeave(*window, "edtIR", "7.5");
+    TypeAndLeave(*window, "edtPMT", "1000");
+    click("btnCalcQuickCalc");
+    QVERIFY(!FieldText(*window, "edtN").isEmpty());
+    {
+        MessageBoxCatcher boxes;
+        TypeAndLeave(*window, "edtPMT", "500");
+        QCOMPARE(boxes.texts, QStringList{QcErrorMessage});
+    }
+    QCOMPARE(FieldText(*window, "edtN"), QString());
+    QCOMPARE(look("edtN"), MaskedEdit::Look::Greyed);
+    QCOMPARE(FieldText(*window, "edtPMT"), QString("$500.00"));
 }
 
 void TestQuickCalc::downPaymentSumWinsAndPercentFollows() {

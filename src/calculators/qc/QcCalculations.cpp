@@ -81,6 +81,11 @@ bool AnswerShown(const QcSheet& s) {
     return s.missing != Missing::None && lookOf(s, s.missing) == Look::Answer;
 }
 
+void MissingTabFieldEdited(QcSheet& s, Missing field) {
+    if (AnswerShown(s) && field == s.missing)
+        lookOf(s, field) = Look::Normal;
+}
+
 namespace {
 
 void CheckQC(const QcSheet& s) {

@@ -20,6 +20,10 @@ void ChooseMissingVariable(QcSheet& sheet, QcSheet::Missing missing);
 void AskForMissingVariable(QcSheet& sheet);
 // Whether the missing variable shows as the answer.
 bool AnswerShown(const QcSheet& sheet);
+// The user typed into the first tab's field of `field`. An answer typed over is the user's value,
+// no longer highlighted, until Calculate works it out again; an answer beside a known value that
+// changed is worked out again by the recalculation, so no answer shows that its inputs do not give.
+void MissingTabFieldEdited(QcSheet& sheet, QcSheet::Missing field);
 
 // Both tabs from their inputs and choices, silently:
 // - the first tab, once Calculate asked for it, computes the missing variable; on any failure the

@@ -50,16 +50,27 @@ QWidget* QcPage::createMissingTab() {
         if (!btnCalcLA_)
             btnCalcLA_ = b;
     }
-    // Fields come after the buttons in the tab order; none recalculates on leaving.
+    // Fields come after the buttons in the tab order. Only a field the user typed into recalculates
+    // on leaving: an answer shown then follows the known values, or is no longer marked as one.
     row = 1;
     // The buttons beside them name the fields.
-    const std::tuple<MaskedEdit**, MaskedValue*, const char*> fields[] = {
-        {&edtLA_, &s.edtLA, "Loan Amount"},
-        {&edtIR_, &s.edtIR, "Interest Rate"},
-        {&edtPMT_, &s.edtPMT, "Payment (P&I)"},
-        {&edtN_, &s.edtN, "Number of Payments"}};
-    for (auto [edit, value, name] : fields) {
-        *edit = makeField(*value, {});
+    const std::tuple<MaskedEdit**, MaskedValue*, const char*, QcSheet::Missing> fields[] = {
+        {&edtLA_, &s.edtLA, "Loan Amount", QcSheet::Missing::LoanAmount},
+        {&edtIR_, &s.edtIR, "Interest Rate", QcSheet::Missing::InterestRate},
+        {&edtPMT_, &s.edtPMT, "Payment (P&I)", QcSheet::Missing::Payment},
+        {&edtN_, &s.edtN, "Number of Payments", QcSheet::Missing::NumberOfPayments}};
+    for (auto [edit, value, name, which] : fields) {
+        MaskedEdit** self = edit;
+        *edit = makeField(*value, [this, self, which] {
+            if (!(*self)->userEdited())
+                return;
+            MissingTabFieldEdited(state().qc, which);
+            const bool answer = AnswerShown(state().qc);
+            const Recalculation result = Recalculate(state().qc, state().prefs);
+            // Only an answer this edit spoiled is its to tell, as for Calculate.
+            if (answer && !AnswerShown(state().qc))
+                result.raise();
+        });
         (*edit)->setAccessibleName(name);
         grid->addWidget(*edit, row++, 1);
     }
