@@ -17,7 +17,7 @@ private slots:
     void clear();
     void impossibleInputsBlankTheResults_data();
     void impossibleInputsBlankTheResults();
-    void resetMakesNewEngine();
+    void resetRecalculates();
     void initNeedsASchedule();
 };
 
@@ -52,9 +52,9 @@ const QStringList SampleTexts = {"$100,000.00", "8.7500%",   "360",         "$1,
                                  "$600.00",     "$786.70",   "$985.03",     "$183,212.97", "$283,212.97",
                                  "$886.70",     "$1,085.03", "$110,882.68", "$210,882.68", "238",
                                  "$72,330.29",  "$100.00"};
-const QStringList ZeroTexts = {"$0.00", "0.0000%", "0",     "$0.00", "$0.00", "$0.00",
-                               "$0.00", "$0.00",   "$0.00", "$0.00", "$0.00", "$0.00",
-                               "$0.00", "$0.00",   "0",     "$0.00", "$0.00"};
+// The zero values' inputs; their results are blank, since no loan has a term of 0.
+const QStringList ZeroTexts = {"$0.00", "0.0000%", "0", "$0.00", "$0.00", "$0.00", "", "",     "",
+                               "",      "",        "",  "",      "",      "",      "", "$0.00"};
 
 struct Loan {
     double amount, rate, term, taxes, insurance, pmi, extra;
@@ -174,7 +174,9 @@ void TestPpc::impossibleInputsBlankTheResults() {
     QVERIFY(result.notices.empty());
 }
 
-void TestPpc::resetMakesNewEngine() {
+// A reset recalculates: the zero values describe no loan, so their results are blank and there
+// is no schedule; the samples come with theirs.
+void TestPpc::resetRecalculates() {
     CalculatorState state;
     Enter(state.ppc, SampleLoan);
     QVERIFY(Recalculate(state.ppc, state.prefs).computed());
@@ -184,6 +186,9 @@ void TestPpc::resetMakesNewEngine() {
     QCOMPARE(Shown(state.ppc), ZeroTexts);
     QVERIFY(state.ppc.engine.Payments().empty());
     QVERIFY(state.ppc.selection == PpcSheet::PrepaymentSelection::All);
+    ResetPPC(state, ValueSet::Samples);
+    QCOMPARE(Shown(state.ppc), SampleTexts);
+    QCOMPARE(state.ppc.engine.Payments().size(), size_t(360));
 }
 
 void TestPpc::initNeedsASchedule() {

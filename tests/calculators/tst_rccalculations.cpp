@@ -148,36 +148,47 @@ void TestRcCalculations::panelOpensClosesAndClears() {
     QCOMPARE(T(s.edtRefiClosingCosts), QString("$1,300.00"));  // follows when a fee field is left
 }
 
-// The break-even is the first month whose payment savings cover the closing costs.
+// The break-even is the first month whose payment savings cover the closing costs; the sentence
+// never reads as a saving where the monthly figures show none.
 void TestRcCalculations::breakEven_data() {
     QTest::addColumn<double>("newRate");
     QTest::addColumn<double>("costs");
     QTest::addColumn<int>("monthsUntilSell");
+    QTest::addColumn<int>("paymentsMade");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("paid back before the sale")
-        << 6.0 << 3000.0 << 120 << "15"
+        << 6.0 << 3000.0 << 120 << 0 << "15"
         << "The monthly savings pay back the closing costs in 15 months, before you sell in 120 months.";
     QTest::newRow("the sale comes first")
-        << 6.0 << 3000.0 << 12 << "15"
+        << 6.0 << 3000.0 << 12 << 0 << "15"
         << "You sell in 12 months, before the monthly savings pay back the closing costs in 15 months.";
     QTest::newRow("no closing costs")
-        << 6.0 << 0.0 << 120 << "0"
+        << 6.0 << 0.0 << 120 << 0 << "0"
         << "With no closing costs to pay back, refinancing saves from the first month.";
     QTest::newRow("no savings: never")
-        << 8.0 << 3000.0 << 120 << ""
-        << "The new payment saves nothing each month, so refinancing never pays "
-           "back its closing costs.";
+        << 8.0 << 3000.0 << 120 << 0 << ""
+        << "The new payment saves nothing each month, so refinancing never pays back its closing costs.";
+    QTest::newRow("no savings and no closing costs: no month 0")
+        << 8.0 << 0.0 << 120 << 0 << ""
+        << "The new payment saves nothing each month.";
     QTest::newRow("a dearer payment: never")
-        << 9.0 << 3000.0 << 120 << ""
-        << "The new payment saves nothing each month, so refinancing never "
-           "pays back its closing costs.";
+        << 9.0 << 3000.0 << 120 << 0 << ""
+        << "The new payment is $106.28 more each month, so refinancing never pays back its closing costs.";
+    QTest::newRow("a dearer payment without closing costs: no month 0")
+        << 9.0 << 0.0 << 120 << 0 << ""
+        << "The new payment is $106.28 more each month, so refinancing costs more from the first month.";
+    // Ten payments of about $15,450 left on the current loan: its savings stop after them.
+    QTest::newRow("the current loan ends first") << 6.0 << 200000.0 << 120 << 350 << ""
+                                                 << "The current loan is paid off in 10 months, before the "
+                                                    "monthly savings pay back the closing costs.";
 }
 
 void TestRcCalculations::breakEven() {
     QFETCH(double, newRate);
     QFETCH(double, costs);
     QFETCH(int, monthsUntilSell);
+    QFETCH(int, paymentsMade);
     QFETCH(QString, shown);
     QFETCH(QString, sentence);
     RcSheet s;
@@ -189,6 +200,7 @@ void TestRcCalculations::breakEven() {
     s.edtNewInterestRate = newRate;
     s.edtRefiClosingCosts = costs;
     s.edtMonthsUntilSell = monthsUntilSell;
+    s.edtOldPaymentsMade = paymentsMade;
     Recalculate(s, PreferredValues());
     QCOMPARE(s.refiBreakEvenNever ? QString() : T(s.edtRefiBreakEven), shown);
     QCOMPARE(QString::fromStdString(s.lblRefiBreakEven), sentence);

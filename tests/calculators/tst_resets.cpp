@@ -108,8 +108,9 @@ void TestResets::calculatorReset_data() {
                 s.ppc.selection == PpcSheet::PrepaymentSelection::All ? "All" : "other",
                 QString::number(s.ppc.engine.Payments().size())};
     };
-    QTest::newRow("PPC samples") << CalcId::PPC << 1 << ppc << QStringList{"238", "$100.00", "All", "0"};
-    QTest::newRow("PPC zero") << CalcId::PPC << 0 << ppc << QStringList{"0", "$0.00", "All", "0"};
+    // The reset recalculates: the sample loan's schedule, none for a loan without a term.
+    QTest::newRow("PPC samples") << CalcId::PPC << 1 << ppc << QStringList{"238", "$100.00", "All", "360"};
+    QTest::newRow("PPC zero") << CalcId::PPC << 0 << ppc << QStringList{"", "$0.00", "All", "0"};
     Probe ls = [](const CalculatorState& s) -> QStringList {
         return {T(s.ls.edtLoan), QString::number(s.ls.rgCalculate), QString::number(s.ls.LoanSpreadMode)};
     };

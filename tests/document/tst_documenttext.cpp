@@ -801,8 +801,10 @@ void TestDocumentText::extremeValuesReadBack() {
     const std::string text = WriteDocument(written);
     CalculatorState read;
     ReadDocument(read, text);
-    RecalculateAfterReading(read, CalcId::Amort);
     QCOMPARE(DocumentText(read), text);
+    // Results that do not follow from such inputs are recomputed after reading; the schedule's
+    // rows are the document's.
+    RecalculateAfterReading(read, CalcId::Amort);
     QCOMPARE(read.amort.grdAnnualAmortization, written.amort.grdAnnualAmortization);
 }
 
@@ -818,8 +820,8 @@ CalculatorState NamedState() {
     return s;
 }
 
-const std::vector<std::string> NamedLines = {"PrepaymentMode=3", "cbExtraMonth=Mar",
-                                             "PurchasePriceLocked=0", "DownPaymentLocked=0"};
+const std::vector<std::string> NamedLines = {"PrepaymentMode=3", "cbExtraMonth=Mar", "PurchasePriceLocked=0",
+                                             "DownPaymentLocked=0"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QProcess>
@@ -11,9 +12,13 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "app/DocumentCommands.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentText.h"
 #include "printing/ReportPrinting.h"
+#include "reports/ReportLayouts.h"
 #include "widgets/ChartView.h"
 
 // The charts through the real window: made on first show, following every recalculation, the
@@ -26,6 +31,8 @@ private slots:
     void viewsExistEmptyUntilShown();
     void amortChartFollowsTheSchedule();
     void refinancingMarksTheBreakEven();
+    void prepaymentChartDrawnWithoutTyping();
+    void refinancingSentenceFollowsTheFigures();
     void valuesUnderTheMouseInTheStatusBar();
     void copyAndSaveImage();
     void darkPalette();
@@ -108,6 +115,115 @@ void TestCharts::refinancingMarksTheBreakEven() {
     QCOMPARE(marker->count(), 1);
     QCOMPARE(marker->at(0).x(), s.edtRefiBreakEven.value());
     QCOMPARE(FieldText(*window, "edtRefiBreakEven"), QString::fromStdString(s.edtRefiBreakEven.text()));
+}
+
+namespace {
+
+// The pixels of the first picture of a PDF that are coloured, as a chart's lines are and its
+// axes, grid and labels are not.
+int ColouredPixels(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess extract;
+    extract.start("pdfimages", {"-png", "-f", "1", "-l", "1", pdf, dir.filePath("image")});
+    extract.waitForFinished();
+    const QImage image(dir.filePath("image-000.png"));
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            coloured += image.pixelColor(x, y).hsvSaturation() > 120 ? 1 : 0;
+    }
+    return coloured;
+}
+
+}  // namespace
+
+// The prepayment chart has its lines from the start, after Open and in the PDF, with nothing typed.
+void TestCharts::prepaymentChartDrawnWithoutTyping() {
+    delete window;
+    WritePreferencesFile("[GeneralValues]\nDefaultValueSet=1\n");
+    window = new TfrmMain;  // the start-up samples, never recalculated by a field
+    ShowAndActivate(*window);
+    window->gotoChosenCalculator(CalcId::PPC);
+    QApplication::processEvents();
+    ChartView* view = chart("chtPPC");
+    QLineSeries* with = series(view, "With extra payment");
+    QLineSeries* without = series(view, "Without extra payment");
+    QVERIFY(with && without);
+    QCOMPARE(with->count(), 239);  // from payment 0 to the new term, 238
+    QCOMPARE(without->count(), 361);
+    QCOMPARE(with->at(0).y(), 100000.0);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ppc.pdf");
+    QVERIFY(window->printing().writePdf(pdf, QPageSize(QPageSize::Letter)));
+    QVERIFY2(ColouredPixels(pdf) > 500, "the chart in the PDF has its lines");
+
+    // A document of another loan, its results as an older program left them.
+    PpcSheet& s = window->state().ppc;
+    s.edtPPCAmountBorrowed = 50000;
+    const QString document = dir.filePath("other.qlm");
+    SaveDocumentFile(document, WriteDocument(window->state()));
+    window->findChild<QAction*>("mnuResetAllSamples")->trigger();
+    QVERIFY(window->documents().openDocument(document));
+    QApplication::processEvents();
+    QCOMPARE(series(view, "Without extra payment")->at(0).y(), 50000.0);
+    QCOMPARE(FieldText(*window, "edtPPCPayment"), QString("$393.35"));
+    QCOMPARE(FieldText(*window, "edtPPCNewTerm"),
+             QString::number(series(view, "With extra payment")->count() - 1));
+}
+
+// The break-even month, its sentence, the chart's mark and the report say the same as the
+// monthly figures, after typing and after resets alike.
+void TestCharts::refinancingSentenceFollowsTheFigures() {
+    window->gotoChosenCalculator(CalcId::RC);
+    QApplication::processEvents();
+    ChartView* view = chart("chtRC");
+    auto* sentence = window->findChild<QLabel*>("lblRefiBreakEven");
+    auto marks = [&] {
+        for (QAbstractSeries* s : view->chart()->series()) {
+            if (auto* marker = qobject_cast<QScatterSeries*>(s))
+                return marker->isVisible() ? marker->count() : 0;
+        }
+        return 0;
+    };
+    auto reported = [&] {
+        QStringList lines;
+        const std::optional<Report> report = ReportOfPage(window->state(), CalcId::RC);
+        for (const ReportElement& e : report->body) {
+            QStringList cells;
+            for (const ReportCell& c : e.cells)
+                cells << c.text;
+            lines << cells.join(' ');
+        }
+        return lines;
+    };
+    auto expect = [&](const QString& month, const QString& text, int marked) {
+        QCOMPARE(FieldText(*window, "edtRefiBreakEven"), month);
+        QCOMPARE(sentence->text(), text);
+        QCOMPARE(marks(), marked);
+        const QStringList report = reported();
+        QVERIFY(report.contains("Break-Even Month " + month));
+        QVERIFY(report.contains(text));
+    };
+    // The samples: no closing costs, and a new payment $3.68 dearer each month.
+    const QString dearer =
+        "The new payment is $3.68 more each month, so refinancing costs more from the first month.";
+    QCOMPARE(FieldText(*window, "edtPaymentSaved"), QString("-$3.68"));
+    expect("", dearer, 0);
+
+    TypeAndLeave(*window, "edtNewTerm", "360");
+    TypeAndLeave(*window, "edtRefiClosingCosts", "3000");
+    expect("29",
+           "The monthly savings pay back the closing costs in 29 months, before you sell in 240 months.", 1);
+
+    MessageBoxCatcher boxes;
+    window->findChild<QAction*>("mnuResetSamples")->trigger();
+    QApplication::processEvents();
+    expect("", dearer, 0);
+    window->findChild<QAction*>("mnuResetAllZero")->trigger();
+    QApplication::processEvents();
+    expect("", "", 0);
+    QVERIFY(series(view, "Net savings")->count() == 0);
 }
 
 void TestCharts::valuesUnderTheMouseInTheStatusBar() {

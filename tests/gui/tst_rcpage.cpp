@@ -60,7 +60,8 @@ void TestRcPage::typeSample() {
 
 void TestRcPage::entryFocusAndTabOrder() {
     QCOMPARE(focusedName(), QString("edtOldLoan"));
-    QCOMPARE(window->findChild<QLabel*>("lblSell")->text(), QString("If you sell in 240 months,"));
+    // The zero values sell in 0 months.
+    QCOMPARE(window->findChild<QLabel*>("lblSell")->text(), QString("If you sell in 0 months,"));
     const QStringList expected = {"edtOldTerm",  "edtOldInterestRate",  "edtOldPaymentsMade",
                                   "edtNewLoan",  "edtNewTerm",          "edtNewInterestRate",
                                   "btnCalcFees", "edtRefiClosingCosts", "edtMonthsUntilSell"};

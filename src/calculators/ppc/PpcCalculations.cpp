@@ -129,6 +129,8 @@ void ResetPPC(CalculatorState& state, ValueSet set) {
     s.engine = TMortgage();
     LoadPpcValues(s, set == ValueSet::Samples, state.date);
     s.selection = PpcSheet::PrepaymentSelection::All;
+    // The results and the schedule the chart draws belong to the values just written.
+    Recalculate(s, state.prefs);
 }
 
 ChartData PpcChart(const PpcSheet& s) {

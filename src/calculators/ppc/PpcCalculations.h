@@ -30,6 +30,6 @@ void ClearPPC(PpcSheet& sheet);
 // The balance by payment with and without the extra amount; empty before a calculation.
 ChartData PpcChart(const PpcSheet& sheet);
 
-// `set`'s values, with a new, empty engine and the
-// extra amount applied to all payments; nothing is calculated.
+// `set`'s values with the extra amount applied to all payments, recalculated (a new schedule, or
+// none when the values describe no loan).
 void ResetPPC(CalculatorState& state, ValueSet set);

@@ -12,6 +12,7 @@
 #include "core/MathError.h"
 #include "core/Money.h"
 #include "core/MortLib.h"
+#include "core/NumberText.h"
 
 namespace {
 
@@ -42,11 +43,23 @@ Loans LoansOf(const RcSheet& s) {
 
 std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
     const std::string sale = std::to_string(s.sellMonths);
+    const std::int64_t costs = Cents(s.edtRefiClosingCosts), saving = Cents(s.edtPaymentSaved);
     if (!months) {
-        return Cents(s.edtPaymentSaved) <= 0
-                   ? "The new payment saves nothing each month, so refinancing never pays back its closing "
-                     "costs."
-                   : "The monthly savings take longer than any loan term to pay back the closing costs.";
+        // The sentence says what the monthly figures show: a dearer new payment is never a saving.
+        if (saving < 0) {
+            const std::string more =
+                "The new payment is " + MoneyText(-s.edtPaymentSaved) + " more each month, so ";
+            return more + (costs > 0 ? "refinancing never pays back its closing costs."
+                                     : "refinancing costs more from the first month.");
+        }
+        if (saving == 0)
+            return costs > 0 ? "The new payment saves nothing each month, so refinancing never pays back its "
+                               "closing costs."
+                             : "The new payment saves nothing each month.";
+        if (s.edtOldPaymentsRemaining.toInt() < (costs + saving - 1) / saving)
+            return "The current loan is paid off in " + std::to_string(s.edtOldPaymentsRemaining.toInt()) +
+                   " months, before the monthly savings pay back the closing costs.";
+        return "The monthly savings take longer than any loan term to pay back the closing costs.";
     }
     if (*months == 0)
         return "With no closing costs to pay back, refinancing saves from the first month.";
@@ -62,12 +75,15 @@ std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
 
 std::optional<int> RefiBreakEven(const RcSheet& s) {
     const std::int64_t costs = Cents(s.edtRefiClosingCosts), saving = Cents(s.edtPaymentSaved);
-    if (costs <= 0)
-        return 0;
+    // A new payment that saves nothing never pays back, even when there is nothing to pay back:
+    // month 0 would read as a gain from the start while the savings only fall.
     if (saving <= 0)
         return std::nullopt;
+    if (costs <= 0)
+        return 0;
     const std::int64_t months = (costs + saving - 1) / saving;
-    if (months > CountMax)
+    // After the current loan's last payment nothing more is saved.
+    if (months > s.edtOldPaymentsRemaining.toInt() || months > CountMax)
         return std::nullopt;
     return static_cast<int>(months);
 }
@@ -206,4 +222,6 @@ std::string SellText(const RcSheet& s) {
 
 void ResetRC(CalculatorState& state, ValueSet set) {
     LoadRcValues(state.rc, set == ValueSet::Samples, state.date);
+    // The results, the break-even and its sentence belong to the values just written.
+    Recalculate(state.rc, state.prefs);
 }

@@ -21,8 +21,9 @@ struct CalculatorState;
 Recalculation Recalculate(RcSheet& sheet, const PreferredValues& prefs);
 
 // The months until the monthly payment savings repay the closing costs, rounded up: 0 without
-// closing costs, none (nullopt) when the new payment saves nothing each month or the savings
-// would take longer than a count field holds.
+// closing costs when the new payment saves each month; none (nullopt) when it saves nothing (or
+// costs more), when the current loan is paid off before the savings repay the costs, or when
+// they would take longer than a count field holds.
 std::optional<int> RefiBreakEven(const RcSheet& sheet);
 
 // The savings chart: for each month from 0 to the months until sale, the payment savings so far
@@ -44,5 +45,5 @@ void ClearClosingCosts(RcSheet& sheet);
 std::string SellText(const RcSheet& sheet);
 inline constexpr const char* SellFollowText = "your new loan will have saved you money as indicated below.";
 
-// The calculator's zero or sample values.
+// The calculator's zero or sample values, recalculated.
 void ResetRC(CalculatorState& state, ValueSet set);

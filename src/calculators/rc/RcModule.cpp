@@ -1,7 +1,5 @@
 #include "calculators/rc/RcModule.h"
 
-#include <algorithm>
-
 #include "calculators/CalculatorState.h"
 #include "calculators/rc/RcCalculations.h"
 
@@ -32,11 +30,10 @@ const CalculatorModule& RcModule() {
         .helpTopic = "refinancing.html",
         .focusField = "edtOldLoan",
         .reset = ResetRC,
-        .afterReading =
-            [](CalculatorState& s, bool) {
-                // No document holds the months the refinancing label names.
-                s.rc.sellMonths = std::min(s.rc.edtMonthsUntilSell.toInt(), s.rc.edtNewTerm.toInt());
-            },
+        // The results, the break-even and its sentence follow the values every way they come.
+        .afterZeroAll = [](CalculatorState& s, bool) { Recalculate(s.rc, s.prefs); },
+        .recalculate = [](CalculatorState& s) { Recalculate(s.rc, s.prefs).raise(); },
+        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.rc, s.prefs); },
         .fields =
             {
                 {"edtOldLoan", Money17, 87, ZeroValue::Zero, Of<&RcSheet::edtOldLoan>},
