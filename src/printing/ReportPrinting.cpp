@@ -28,8 +28,11 @@ ReportPrinting::ReportPrinting(QWidget& window, PageHost& host)
 ReportPrinting::~ReportPrinting() = default;
 
 QPrinter& ReportPrinting::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The margins of the PDFs; a printer that cannot print that close to the edge keeps its own.
+        printer_->setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    }
     return *printer_;
 }
 
@@ -92,12 +95,19 @@ bool ReportPrinting::writePdf(const QString& path, const QPageSize& paper) {
     return save(path, RenderPdf(*report, CurrentPageFrame(), paper, pictures_));
 }
 
+bool ReportPrinting::writePdf(const QString& path) {
+    std::optional<Report> report = currentReport();
+    if (!report)
+        return false;
+    return save(path, RenderPdf(*report, CurrentPageFrame(), printer().pageLayout(), pictures_));
+}
+
 void ReportPrinting::mnuFileExportPdfClick() {
     if (!currentReport())
         return;
     const QString path = askPath("Export PDF", "PDF files (*.pdf)", ".pdf");
     if (!path.isEmpty())
-        writePdf(path, QPageSize(QPageSize::Letter));
+        writePdf(path);
 }
 
 void ReportPrinting::exportPreviewPdf() {
@@ -107,8 +117,7 @@ void ReportPrinting::exportPreviewPdf() {
     const QString path = askPath("Export PDF", "PDF files (*.pdf)", ".pdf");
     if (path.isEmpty())
         return;
-    const QPageLayout paper = printer().pageLayout();
-    save(path, RenderPdf(*report, CurrentPageFrame(), paper.pageSize(), pictures_, paper.orientation()));
+    save(path, RenderPdf(*report, CurrentPageFrame(), printer().pageLayout(), pictures_));
 }
 
 std::optional<std::string> ReportPrinting::currentCsv() const {

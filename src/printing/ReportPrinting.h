@@ -28,7 +28,8 @@ public:
     void Print();
     // The system's printer dialog (printer, paper, orientation); nothing is printed.
     void MnuFilePrintSetupClick();
-    // Asks for a file and writes the current page's report as a PDF on US Letter.
+    // Asks for a file and writes the current page's report as a PDF on the printer's paper,
+    // orientation and margins, so it holds the pages the preview shows.
     void mnuFileExportPdfClick();
     // Asks for a file and writes the grid of the current page (schedule or loan spread) as CSV.
     void mnuFileExportCsvClick();
@@ -36,6 +37,8 @@ public:
     // Writes through a temporary file that replaces `path` only when it is whole; false (after a
     // message) when there is nothing to write or the file cannot be written.
     bool writePdf(const QString& path, const QPageSize& paper);
+    // The same on the printer's page layout, as the preview lays it out.
+    bool writePdf(const QString& path);
     bool writeCsv(const QString& path);
 
     // "Export PDF..." and "Export CSV..." in the File menu before `before`; they follow the page.

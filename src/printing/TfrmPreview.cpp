@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/BuildInfo.h"
@@ -179,12 +180,27 @@ void TfrmPreview::bbCloseClick() {
     close();
 }
 
+void TfrmPreview::scrollToStart() {
+    if (QGraphicsView* view = pageView()) {
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
+}
+
 void TfrmPreview::FormClose() {
     goToPage(1);
     if (QGraphicsView* view = pageView()) {
         view->horizontalScrollBar()->setValue(0);
         view->verticalScrollBar()->setValue(0);
     }
+}
+
+void TfrmPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Laying the pages out in the window's size keeps the view's centre; the reader starts at
+    // the top of page 1 instead, once the window has its size.
+    scrollToStart();
+    QTimer::singleShot(0, this, [this] { scrollToStart(); });
 }
 
 void TfrmPreview::done(int result) {

@@ -44,6 +44,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:
@@ -52,6 +53,8 @@ private:
     void goToPage(int page);
     void updatePageControls();
     void chooseZoom(QPushButton* chosen);
+    // Both scroll bars at their start: the top of page 1 in view.
+    void scrollToStart();
     QGraphicsView* pageView() const;
 
     QPrinter& printer_;

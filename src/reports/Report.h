@@ -5,7 +5,7 @@
 
 // A report as a description: lines of positioned texts, rules, gaps and named pictures, laid out
 // in points by ReportRenderer. Horizontal positions are fractions of the printable width, so one
-// description fits any paper.
+// description fits any paper; a text wider than its cell wraps at its blanks onto further lines.
 
 enum class ReportAlign { Left, Center, Right };
 
@@ -25,14 +25,18 @@ struct ReportElement {
     double height = 0;              // Gap and Picture: points
     double left = 0, width = 1;     // Rule: extent as fractions of the width
     QString picture;                // Picture: the name the window's printing code fills
+    bool tableRow = false;          // a row under the report's table header
+    bool keepWithNext = false;      // never the last element of a page while another follows
 };
 
 struct Report {
     QString title;          // the title band, on every page
     QString previewTitle;   // the print job's name
     QString progressTitle;  // shown while the pages are prepared
-    // Repeated under the title on every page (loan values, column titles).
+    // Repeated under the title on every page (loan values).
     std::vector<ReportElement> pageHeader;
+    // The column titles, repeated under the page header on every page that holds table rows.
+    std::vector<ReportElement> tableHeader;
     // Printed once, breaking between elements (table rows are one element each).
     std::vector<ReportElement> body;
     // Whether the footer carries "Page " and the number.

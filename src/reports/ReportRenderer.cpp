@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QStringList>
+#include <map>
 
 #include "core/BuildInfo.h"
 #include "preferences/LinkSettings.h"
@@ -50,17 +54,79 @@ int Flags(ReportAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip;
 }
 
-// One line of text cells at `y` (points from the top of `area`, which is in device units).
+// Text is measured on a device of ten dots a point, whatever it is painted on, so a text wraps
+// alike on the preview, the printer and a PDF.
+constexpr double MeasureScale = 10;
+
+double TextWidth(const QString& text, double size, bool bold) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(72 * MeasureScale / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    static std::map<std::pair<double, bool>, QFontMetricsF> metrics;
+    auto it = metrics.find({size, bold});
+    if (it == metrics.end())
+        it = metrics.emplace(std::pair{size, bold}, QFontMetricsF(ReportFont(size, bold), &device)).first;
+    return it->second.horizontalAdvance(text) / MeasureScale;
+}
+
+// How a cell's text fits its room: a text a little too wide is set a little smaller, a longer one
+// is broken at blanks onto further lines (a word wider than the cell on a line of its own).
+struct FittedText {
+    double size;
+    QStringList lines;
+};
+
+constexpr double SmallestShrink = 0.9;
+
+FittedText Fit(const ReportCell& c, double size, double width) {
+    const double room = c.width * width;
+    const double needed = c.text.isEmpty() ? 0 : TextWidth(c.text, size, c.bold);
+    if (needed <= room)
+        return {size, {c.text}};
+    if (needed * SmallestShrink <= room)
+        return {size * room / needed, {c.text}};
+    FittedText fitted{size, {}};
+    QString line;
+    for (const QString& word : c.text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && TextWidth(longer, size, c.bold) > room) {
+            fitted.lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        fitted.lines << line;
+    return fitted;
+}
+
+qsizetype LineCount(const std::vector<ReportCell>& cells, double size, double width) {
+    qsizetype lines = 1;
+    for (const ReportCell& c : cells)
+        lines = std::max(lines, Fit(c, size, width).lines.size());
+    return lines;
+}
+
+// One line of text cells at `y` (points from the top of `area`, which is in device units); a cell
+// too wide for its room goes on over the lines below.
 void PaintCells(QPainter& painter, const std::vector<ReportCell>& cells, double size, const QRectF& area,
                 double y, double unit) {
     const double height = size * LineFactor * unit;
     for (const ReportCell& c : cells) {
         if (c.text.isEmpty())
             continue;
-        painter.setFont(ReportFont(size, c.bold));
-        const QRectF box(area.left() + c.left * area.width(), area.top() + y * unit, c.width * area.width(),
-                         height);
-        painter.drawText(box, Flags(c.align), c.text);
+        const FittedText fitted = Fit(c, size, area.width() / unit);
+        painter.setFont(ReportFont(fitted.size, c.bold));
+        for (qsizetype k = 0; k < fitted.lines.size(); ++k) {
+            const QRectF box(area.left() + c.left * area.width(), area.top() + y * unit + double(k) * height,
+                             c.width * area.width(), height);
+            painter.drawText(box, Flags(c.align), fitted.lines[k]);
+        }
     }
 }
 
@@ -81,10 +147,10 @@ PageFrame CurrentPageFrame() {
 ReportRenderer::ReportRenderer(const Report& report, const PageFrame& frame, const ReportPictures* pictures)
     : report_(report), frame_(frame), pictures_(pictures) {}
 
-double ReportRenderer::heightOf(const ReportElement& e) const {
+double ReportRenderer::heightOf(const ReportElement& e, double width) const {
     switch (e.kind) {
         case ReportElement::Kind::Line:
-            return e.size * LineFactor;
+            return e.size * LineFactor * double(LineCount(e.cells, e.size, width));
         case ReportElement::Kind::Picture:
             return pictures_ && pictures_->hasPicture(e.picture) ? e.height : 0;
         case ReportElement::Kind::Rule:
@@ -94,29 +160,60 @@ double ReportRenderer::heightOf(const ReportElement& e) const {
     return e.height;
 }
 
-double ReportRenderer::headerHeight() const {
-    double h = TitleBand;
-    for (const ReportElement& e : report_.pageHeader)
-        h += heightOf(e);
+double ReportRenderer::heightOf(const std::vector<ReportElement>& elements, double width) const {
+    double h = 0;
+    for (const ReportElement& e : elements)
+        h += heightOf(e, width);
     return h;
 }
 
 std::vector<ReportRenderer::Page> ReportRenderer::paginate(const QSizeF& area) const {
-    const double room = std::max(1.0, area.height() - headerHeight() - FooterBand);
+    const double width = area.width();
+    const double room =
+        std::max(1.0, area.height() - TitleBand - heightOf(report_.pageHeader, width) - FooterBand);
+    const double tableHeader = heightOf(report_.tableHeader, width);
+    const std::vector<ReportElement>& body = report_.body;
+    const size_t n = body.size();
+    auto blank = [&](size_t i) {
+        return body[i].kind == ReportElement::Kind::Gap || heightOf(body[i], width) <= 0;
+    };
     std::vector<Page> pages;
     size_t first = 0;
-    const size_t n = report_.body.size();
-    do {
+    while (first < n) {
+        // What would only open a page with empty space (a gap, a picture nobody fills) is left out.
+        while (!pages.empty() && first < n && blank(first))
+            ++first;
+        if (first == n)
+            break;
         double used = 0;
+        bool table = false;
         size_t end = first;
         // Every page takes at least one element, so an element taller than a page cannot stall.
-        while (end < n && (end == first || used + heightOf(report_.body[end]) <= room)) {
-            used += heightOf(report_.body[end]);
+        while (end < n) {
+            const double h = heightOf(body[end], width) + (body[end].tableRow && !table ? tableHeader : 0);
+            if (end > first && used + h > room)
+                break;
+            used += h;
+            table = table || body[end].tableRow;
             ++end;
         }
-        pages.push_back({first, end});
+        // Elements kept with the next one go over with it, unless they alone fill the page.
+        size_t kept = end;
+        while (kept < n && kept > first + 1 && body[kept - 1].keepWithNext)
+            --kept;
+        if (kept < n && body[kept - 1].keepWithNext)
+            kept = end;
+        if (kept != end) {
+            end = kept;
+            table = false;
+            for (size_t i = first; i < end; ++i)
+                table = table || body[i].tableRow;
+        }
+        pages.push_back({first, end, table});
         first = end;
-    } while (first < n);
+    }
+    if (pages.empty())
+        pages.push_back({0, 0, false});
     return pages;
 }
 
@@ -168,16 +265,21 @@ void ReportRenderer::paintPage(QPainter& painter, const QRectF& area, double uni
     Q_UNUSED(count);
     painter.setPen(Qt::black);
     PaintCells(painter, {Cell(report_.title, 0, 1, ReportAlign::Center, true)}, TitleSize, area, 0, unit);
+    const double width = area.width() / unit;
     double y = TitleBand;
-    for (const ReportElement& e : report_.pageHeader) {
+    auto paint = [&](const ReportElement& e) {
         painter.setPen(Qt::black);
         paintElement(painter, e, area, y, unit);
-        y += heightOf(e);
-    }
+        y += heightOf(e, width);
+    };
+    for (const ReportElement& e : report_.pageHeader)
+        paint(e);
     for (size_t i = page.first; i < page.end; ++i) {
-        painter.setPen(Qt::black);
-        paintElement(painter, report_.body[i], area, y, unit);
-        y += heightOf(report_.body[i]);
+        if (report_.body[i].tableRow && (i == page.first || !report_.body[i - 1].tableRow)) {
+            for (const ReportElement& e : report_.tableHeader)
+                paint(e);
+        }
+        paint(report_.body[i]);
     }
     paintFooter(painter, area, unit, number);
 }
@@ -205,13 +307,19 @@ void ReportRenderer::paintFooter(QPainter& painter, const QRectF& area, double u
 
 QByteArray RenderPdf(const Report& report, const PageFrame& frame, const QPageSize& paper,
                      const ReportPictures* pictures, QPageLayout::Orientation orientation) {
+    return RenderPdf(report, frame,
+                     QPageLayout(paper, orientation, QMarginsF(PdfMargin, PdfMargin, PdfMargin, PdfMargin)),
+                     pictures);
+}
+
+QByteArray RenderPdf(const Report& report, const PageFrame& frame, const QPageLayout& layout,
+                     const ReportPictures* pictures) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(
-            QPageLayout(paper, orientation, QMarginsF(PdfMargin, PdfMargin, PdfMargin, PdfMargin)));
+        writer.setPageLayout(layout);
         writer.setTitle(report.title);
         writer.setCreator(frame.applicationTitle);
         ReportRenderer(report, frame, pictures).render(writer);

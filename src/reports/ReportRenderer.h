@@ -33,8 +33,10 @@ struct PageFrame {
 PageFrame CurrentPageFrame();
 
 // Lays a report out in pages of the device's paper: the title band and page header on every page,
-// the body breaking between elements, the footer at the bottom. Layout depends on the paper only,
-// never on the device's resolution, so the preview, the printer and a PDF break alike.
+// the table header on the pages that hold table rows, the body breaking between elements, the
+// footer at the bottom. A page never starts with a gap, and never ends with an element kept with
+// the next one, so no page holds only headings. Layout depends on the paper only, never on the
+// device's resolution, so the preview, the printer and a PDF break alike.
 class ReportRenderer {
 public:
     ReportRenderer(const Report& report, const PageFrame& frame, const ReportPictures* pictures = nullptr);
@@ -49,10 +51,12 @@ public:
 private:
     struct Page {
         size_t first, end;  // body elements [first, end)
+        bool table;         // some of them are table rows
     };
     std::vector<Page> paginate(const QSizeF& area) const;
-    double heightOf(const ReportElement& e) const;
-    double headerHeight() const;
+    // Heights in points for a printable width of `width` points.
+    double heightOf(const ReportElement& e, double width) const;
+    double heightOf(const std::vector<ReportElement>& elements, double width) const;
     void paintElement(QPainter& painter, const ReportElement& e, const QRectF& area, double y,
                       double unit) const;
     void paintFooter(QPainter& painter, const QRectF& area, double unit, int number) const;
@@ -68,3 +72,6 @@ private:
 QByteArray RenderPdf(const Report& report, const PageFrame& frame, const QPageSize& paper,
                      const ReportPictures* pictures = nullptr,
                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
+// The same on a page layout of its own (a printer's paper, orientation and margins).
+QByteArray RenderPdf(const Report& report, const PageFrame& frame, const QPageLayout& layout,
+                     const ReportPictures* pictures = nullptr);

@@ -30,8 +30,8 @@ bool HasFirstPayment(const Rows& rows) {
 // The loan values at the top of every page of both schedules.
 void AddLoanHeader(Report& r, const AmortSheet& s) {
     auto pair = [](const char* caption, const MaskedValue& v, double left) {
-        return std::vector<ReportCell>{Cell(caption, left, 0.2, ReportAlign::Right),
-                                       Cell(Shown(v), left + 0.21, 0.24, ReportAlign::Left, true)};
+        return std::vector<ReportCell>{Cell(caption, left, 0.22, ReportAlign::Right),
+                                       Cell(Shown(v), left + 0.23, 0.26, ReportAlign::Left, true)};
     };
     std::vector<ReportCell> first = pair("Loan Amount:", s.edtMortAmt, 0);
     std::vector<ReportCell> rate = pair("Interest Rate:", s.edtIRate, 0.5);
@@ -44,7 +44,7 @@ void AddLoanHeader(Report& r, const AmortSheet& s) {
     r.pageHeader.push_back(Gap(8));
 }
 
-// Column titles on every page ("\n" breaks a long title over two lines), then one body line per
+// Column titles over the rows of every page ("\n" breaks a long title over two lines), then one body line per
 // row, each cell in its column.
 void AddTable(Report& r, const std::vector<Column>& columns, const Rows& rows) {
     std::vector<QStringList> titles;
@@ -62,9 +62,9 @@ void AddTable(Report& r, const std::vector<Column>& columns, const Rows& rows) {
                 cells.push_back(
                     Cell(titles[c][at], columns[c].left, columns[c].width, columns[c].align, true));
         }
-        r.pageHeader.push_back(Line(cells, 8.5));
+        r.tableHeader.push_back(Line(cells, 8.5));
     }
-    r.pageHeader.push_back(Rule());
+    r.tableHeader.push_back(Rule());
     r.body.reserve(r.body.size() + rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         std::vector<ReportCell> cells;
@@ -73,6 +73,7 @@ void AddTable(Report& r, const std::vector<Column>& columns, const Rows& rows) {
         for (size_t c = 0; c < columns.size() && c < rows[i].size(); ++c)
             cells.push_back(Cell(Q(rows[i][c]), columns[c].left, columns[c].width, columns[c].align));
         r.body.push_back(Line(std::move(cells), 8.5));
+        r.body.back().tableRow = true;
     }
 }
 
@@ -100,8 +101,13 @@ void AddTotals(Report& r, const std::vector<ScheduleTotal>& totals) {
         captions.push_back(Cell(Q(totals[i].caption), left, width - 0.01, ReportAlign::Right));
         values.push_back(Cell(Q(totals[i].value), left, width - 0.01, ReportAlign::Right, true));
     }
+    // The totals stay with the last row they add up.
+    if (!r.body.empty())
+        r.body.back().keepWithNext = true;
     r.body.push_back(Rule());
+    r.body.back().keepWithNext = true;
     r.body.push_back(Line(std::move(captions), 8.5));
+    r.body.back().keepWithNext = true;
     r.body.push_back(Line(std::move(values), 8.5));
 }
 
@@ -120,6 +126,7 @@ std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, cons
     AddTable(r, columns, rows);
     AddTotals(r, totals);
     r.body.push_back(Gap(10));
+    r.body.back().keepWithNext = true;
     r.body.push_back(Picture(ReportPictureName::Amortization, ChartHeight));
     return r;
 }

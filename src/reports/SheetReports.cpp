@@ -153,8 +153,10 @@ Report ClosingCostsReport(const EccSheet& s) {
         const Row& row = rows[i];
         if (row.ruleBefore)
             r.body.push_back(Rule(Caption, 1 - Caption));
+        // Below the notes a caption has the room at its left as well.
+        const double captionLeft = i < NoteCount ? Caption : 0;
         std::vector<ReportCell> cells{
-            Cell(row.caption, Caption, Value - Caption - 0.01, ReportAlign::Right, row.bold),
+            Cell(row.caption, captionLeft, Value - captionLeft - 0.01, ReportAlign::Right, row.bold),
             Cell(row.value, Value, Ratio - Value - 0.01, ReportAlign::Right, row.bold),
             Cell(row.ratio, Ratio, 1 - Ratio)};
         if (i < NoteCount)

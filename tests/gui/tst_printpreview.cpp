@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +30,7 @@ private slots:
     void manyPagesButtonsAndKeys();
     void zoomKeepsExactlyOneButtonDisabled();
     void printFromTheWindowUsesTheOnePrinter();
+    void opensAtTheTopOfPageOneOnThePdfsPages();
 
 private:
     QString label() const { return preview->findChild<QLabel*>("Label1")->text(); }
@@ -163,6 +168,68 @@ void TestPrintPreview::printFromTheWindowUsesTheOnePrinter() {
     window->gotoChosenCalculator(CalcId::QC);
     QVERIFY(!print->isEnabled());
     printing.Print();  // returns at once: no modal window
+}
+
+// The preview opens at the top of page 1, and lays out the pages the exported PDF holds, on the
+// same paper: the same rows on every page.
+void TestPrintPreview::opensAtTheTopOfPageOneOnThePdfsPages() {
+    ReportPrinting& printing = window->printing();
+    window->gotoChosenCalculator(CalcId::Amort);
+    QTemporaryDir dir;
+    const QString exported = dir.filePath("exported.pdf");
+    QVERIFY(printing.writePdf(exported));
+    const QString printed = dir.filePath("printed.pdf");
+    printing.printer().setOutputFileName(printed);
+    int pages = 0, top = -1, pageTop = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* modal = qobject_cast<TfrmPreview*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        poll.stop();
+        QApplication::processEvents();
+        pages = modal->pageCount();
+        auto* view = modal->findChild<QGraphicsView*>();
+        top = view->verticalScrollBar()->value() - view->verticalScrollBar()->minimum();
+        // The first page is the topmost page item; where its top edge shows in the view.
+        QList<QGraphicsItem*> items = view->scene()->items(Qt::AscendingOrder);
+        qreal first = 1e9;
+        for (QGraphicsItem* item : items) {
+            if (!item->parentItem())
+                first = std::min(first, item->sceneBoundingRect().top());
+        }
+        pageTop = view->mapFromScene(QPointF(0, first)).y();
+        modal->findChild<QPushButton*>("bbPrint")->click();
+    });
+    poll.start(20);
+    printing.Print();
+    QCOMPARE(top, 0);
+    QVERIFY2(pageTop >= 0, qPrintable(QString::number(pageTop)));
+    auto info = [](const QString& file) {
+        QProcess p;
+        p.start("pdfinfo", {file});
+        p.waitForFinished();
+        const QString text = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString count = QRegularExpression("Pages:\\s+(\\d+)").match(text).captured(1);
+        const QString size = QRegularExpression("Page size:\\s+([^\\n]+)").match(text).captured(1);
+        return QStringList{count, size};
+    };
+    // The payments that start each page.
+    auto firstRows = [](const QString& file) {
+        QProcess p;
+        p.start("pdftotext", {"-layout", file, "-"});
+        p.waitForFinished();
+        QStringList rows;
+        for (const QString& page : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\f')) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("\\n\\s*(\\d+)\\s+[A-Z][a-z]{2} \\d{4}").match(page);
+            rows << m.captured(1);
+        }
+        return rows;
+    };
+    QCOMPARE(info(exported)[0], QString::number(pages));
+    QCOMPARE(info(printed), info(exported));
+    QCOMPARE(firstRows(printed), firstRows(exported));
 }
 
 QTEST_MAIN(TestPrintPreview)

@@ -29,6 +29,9 @@ private slots:
     void closingCostsPercentsAndTotals_data();
     void closingCostsPercentsAndTotals();
     void closingCostsPrintTheLoanEstimate();
+    void closingCostsFitTheirPage_data();
+    void closingCostsFitTheirPage();
+    void noPageOfHeadingsAlone();
     void prepaymentRefinancingAndProceeds();
     void picturesAreFilledOrTakeNoSpace();
     void a4HasItsOwnPaper();
@@ -320,6 +323,92 @@ void TestReports::closingCostsPrintTheLoanEstimate() {
     }
     // The sentence on when PMI ends, whole, in lines of its own.
     QVERIFY(QString(text).replace('\n', ' ').contains(QString::fromStdString(s.ecc.lblEccPmiEnd)));
+}
+
+void TestReports::closingCostsFitTheirPage_data() {
+    QTest::addColumn<int>("paper");
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+    QTest::newRow("A4") << int(QPageSize::A4);
+}
+
+// Every word of the estimate, its long PMI sentence and the ratio notes included, lies within the
+// printable width, and the sentence is there whole (over several lines).
+void TestReports::closingCostsFitTheirPage() {
+    QFETCH(int, paper);
+    s.ecc.edtEccDownPaymentPercent = 10;
+    Recalculate(s.ecc, s.prefs);
+    const QString sentence = QString::fromStdString(s.ecc.lblEccPmiEnd);
+    QVERIFY2(sentence.startsWith("PMI may be cancelled on request after payment "), qPrintable(sentence));
+    const QPageSize size{QPageSize::PageSizeId(paper)};
+    const QByteArray pdf = Pdf(ClosingCostsReport(s.ecc), nullptr, size);
+    const double width = size.size(QPageSize::Point).width();
+    const QString boxes = Run("pdftotext", {"-bbox"}, pdf);
+    const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)<");
+    QStringList outside;
+    int words = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++words;
+        if (m.captured(1).toDouble() < 36 - 0.5 || m.captured(2).toDouble() > width - 36 + 0.5)
+            outside << m.captured(3);
+    }
+    QVERIFY(words > 200);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
+    QVERIFY(PdfText(pdf).simplified().contains(sentence));
+    QVERIFY(PdfText(pdf).contains("Your Calculated"));
+}
+
+// A page holds rows under its column titles, or something besides headings: a gap or a picture
+// that would open a page is left out, and the totals go over with the last row they add up.
+void TestReports::noPageOfHeadingsAlone() {
+    Report r;
+    r.title = "Rows";
+    r.pageHeader.push_back(Line({Cell("Loan", 0, 1)}));
+    r.tableHeader.push_back(Line({Cell("HEADINGS", 0, 1)}));
+    auto row = [](int n) {
+        ReportElement e = Line({Cell(QString("row %1").arg(n), 0, 1)});
+        e.tableRow = true;
+        return e;
+    };
+    const QSizeF area(612 - 72, 792 - 72);
+    // As many rows as fill one page.
+    int rows = 0;
+    while (ReportRenderer(r, Frame).pageCount(area) == 1) {
+        r.body.push_back(row(++rows));
+    }
+    r.body.pop_back();
+    --rows;
+    QCOMPARE(ReportRenderer(r, Frame).pageCount(area), 1);
+
+    Report gap = r;
+    gap.body.push_back(Gap(40));
+    gap.body.push_back(Picture("unknown", 200));  // nobody fills it: no space
+    QCOMPARE(ReportRenderer(gap, Frame).pageCount(area), 1);
+
+    Report totals = r;
+    totals.body.back().keepWithNext = true;
+    totals.body.push_back(Line({Cell("TOTALS", 0, 1)}));
+    const QString text = PdfText(Pdf(totals));
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY2(pages[1].contains(QString("HEADINGS\nrow %1\nTOTALS").arg(rows)), qPrintable(pages[1]));
+    QCOMPARE(text.count("HEADINGS"), 2);
+
+    Report chart = r;
+    chart.body.push_back(Picture("chart", 300));
+    struct Chart : ReportPictures {
+        bool hasPicture(const QString&) const override { return true; }
+        void paintPicture(const QString&, QPainter& painter, const QRectF& target) const override {
+            painter.drawText(target, Qt::AlignCenter, "THE CHART");
+        }
+    } pictures;
+    const QString charted = PdfText(Pdf(chart, &pictures));
+    const QStringList chartPages = charted.split('\f', Qt::SkipEmptyParts);
+    QCOMPARE(chartPages.size(), 2);
+    QVERIFY(chartPages[1].contains("THE CHART"));
+    QVERIFY(!chartPages[1].contains("HEADINGS"));
+    QVERIFY(chartPages[1].contains("Loan"));
 }
 
 void TestReports::prepaymentRefinancingAndProceeds() {
