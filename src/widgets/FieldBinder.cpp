@@ -69,12 +69,19 @@ void FieldBinder::fieldLeft(const Binding& binding, const Handler& onLeft) {
             binding.value->setText(binding.edit->text().toStdString());
         if (!onLeft)
             return;
+        // Only an edit of the user's on the page showing asks for the results: a field left
+        // without typing, or left because its page went away, tells nothing, so a state that
+        // cannot be computed never brings its message back on every Tab or click.
+        const bool asked = binding.edit->userEdited() && binding.edit->isVisible();
         try {
             onLeft();
         } catch (const InputError& e) {
-            // Only an edit of the user's is answered: about the field just left, or about a
-            // value that fits its own range but not the others; a zero a reset left is not.
-            if (binding.edit->userEdited() && (e.field() == binding.value->name() || !e.outsideTable()))
+            // About the field just left, or about a value that fits its own range but not the
+            // others; a zero a reset left is not.
+            if (asked && (e.field() == binding.value->name() || !e.outsideTable()))
+                throw;
+        } catch (...) {
+            if (asked)
                 throw;
         }
     });

@@ -1,9 +1,9 @@
 #include <QTest>
 
+#include "calculators/CalculationRefusal.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/ls/LsCalculations.h"
-#include "core/ConversionError.h"
-#include "core/MathError.h"
+#include "core/NumberText.h"
 
 // The loan spread calculator on its sheet: the four fills, the clean layout, the mode switch,
 // the selection from code and the error paths.
@@ -19,10 +19,10 @@ private slots:
     void incrementTexts();
     void cleanLayout_data();
     void cleanLayout();
-    void failedFillLeavesTheCleanLayout_data();
-    void failedFillLeavesTheCleanLayout();
+    void centreWithoutValue_data();
+    void centreWithoutValue();
     void termOutsideTheCountRangeKeepsTheField();
-    void repairAfterMathError();
+    void emptyCellsAreCounted();
     void modeSwitch_data();
     void modeSwitch();
     void selectionFromCode();
@@ -111,16 +111,18 @@ void TestLoanSpread::spreads_data() {
     QTest::addColumn<int>("rateStep");
     QTest::addColumn<QStringList>("cells");  // row 1 caption, column 1 caption, cell (1, 1), cell (6, 1)
 
-    QTest::newRow("negative loans give negative payments")
-        << 0 << 3000.0 << 8.75 << 3 << QStringList{" ($2,000)", "  7.25%", " ($13.64)", " $20.47"};
+    // A loan, rate or payment below zero has an empty heading and empty cells; the spread stays
+    // centred on the typed loan.
+    QTest::newRow("loan rows below zero are empty")
+        << 0 << 3000.0 << 8.75 << 3 << QStringList{"", "  7.25%", "", " $20.47"};
     QTest::newRow("a zero-rate column gives loan / term")
         << 0 << 100000.0 << 1.5 << 3 << QStringList{" $95,000", "  0%", " $263.89", " $277.78"};
-    QTest::newRow("negative rates with the step 1.0")
-        << 0 << 100000.0 << 0.25 << 7 << QStringList{" $95,000", "  -2.75%", " $169.55", " $178.47"};
-    QTest::newRow("negative loans give negative terms")
-        << 3 << 3000.0 << 8.75 << 3 << QStringList{" ($2,000)", "  $561.70", "-3.53", "5.47"};
-    QTest::newRow("negative payments give negative loans")
-        << 1 << 100000.0 << 8.75 << 3 << QStringList{" ($175.00)", "  7.25%", " ($25,653)", " $29,318"};
+    QTest::newRow("rate columns below zero are empty")
+        << 0 << 100000.0 << 0.25 << 7 << QStringList{" $95,000", "", "", ""};
+    QTest::newRow("loan rows below zero have no terms")
+        << 3 << 3000.0 << 8.75 << 3 << QStringList{"", "  $561.70", "", "5.47"};
+    QTest::newRow("payment rows below zero have no loans")
+        << 1 << 100000.0 << 8.75 << 3 << QStringList{"", "  7.25%", "", " $29,318"};
 }
 
 void TestLoanSpread::spreads() {
@@ -194,11 +196,11 @@ void TestLoanSpread::incrementTexts() {
 void TestLoanSpread::cleanLayout_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("frame");
-    QTest::newRow("0") << 0 << QStringList{" Loan / Rate", " $95,000", " $105,000", "5.50%", "8.50%", ""};
-    QTest::newRow("1, payments down and rates across")
-        << 1 << QStringList{" Pmt / Rate", " $550.00", " $1,050.00", "5.50%", "8.50%", ""};
-    QTest::newRow("2") << 2 << QStringList{" Loan / Pmt", " $95,000", " $105,000", "$650.00", "$950.00", ""};
-    QTest::newRow("3") << 3 << QStringList{" Loan / Pmt", " $95,000", " $105,000", "$650.00", "$950.00", ""};
+    // No headings of a loan the table does not show.
+    QTest::newRow("0") << 0 << QStringList{" Loan / Rate", "", "", "", "", ""};
+    QTest::newRow("1, payments down and rates across") << 1 << QStringList{" Pmt / Rate", "", "", "", "", ""};
+    QTest::newRow("2") << 2 << QStringList{" Loan / Pmt", "", "", "", "", ""};
+    QTest::newRow("3") << 3 << QStringList{" Loan / Pmt", "", "", "", "", ""};
     QTest::newRow("none") << -1 << QStringList{"", "", "", "", "", ""};
 }
 
@@ -218,24 +220,31 @@ void TestLoanSpread::cleanLayout() {
     }
 }
 
-void TestLoanSpread::failedFillLeavesTheCleanLayout_data() {
+void TestLoanSpread::centreWithoutValue_data() {
     QTest::addColumn<int>("calculation");
     QTest::addColumn<double>("loan");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("payment");
-    QTest::addColumn<bool>("mathError");
-    // Rows below zero have no rate.
-    QTest::newRow("negative loan rows in the rate table") << 2 << 3000.0 << 8.75 << 786.7 << true;
-    // 1e12 months is no integer at all; the centre comes half way through the table.
-    QTest::newRow("term beyond any integer") << 3 << 9999999999.0 << 0.0 << 0.01 << false;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no payment has no rate")
+        << 2 << 100000.0 << 8.75 << 0.0
+        << "Loan Spread Calculator:\nThe interest rate cannot be calculated for a loan of $100,000.00 with "
+           "payments of $0.00 over 360 months.";
+    // 1e12 months is no whole number of months the term field takes.
+    QTest::newRow("term beyond any integer")
+        << 3 << 9999999999.0 << 0.0 << 0.01
+        << "Loan Spread Calculator:\nThe term cannot be calculated for a loan of $9,999,999,999.00 at "
+           "0.000% with payments of $0.01.";
 }
 
-void TestLoanSpread::failedFillLeavesTheCleanLayout() {
+// Without a centre value the result and the totals are blank, the refusal names the case, and
+// the other cells and every heading still belong to the loan typed.
+void TestLoanSpread::centreWithoutValue() {
     QFETCH(int, calculation);
     QFETCH(double, loan);
     QFETCH(double, rate);
     QFETCH(double, payment);
-    QFETCH(bool, mathError);
+    QFETCH(QString, message);
     LsSheet s = Sample(calculation);
     rgCalculateClick(s);  // a complete table of the sample loan
     s.edtLoan = loan;
@@ -243,21 +252,19 @@ void TestLoanSpread::failedFillLeavesTheCleanLayout() {
     s.edtPayment = payment;
     const LsSheet before = s;
     const Recalculation result = Recalculate(s, PreferredValues());
-    if (mathError)
-        QVERIFY_THROWS_EXCEPTION(MathError, result.raise());
-    else
-        QVERIFY_THROWS_EXCEPTION(ConversionError, result.raise());
-    LsSheet clean = Sample(calculation);
-    clean.LoanSpreadMode = calculation;
-    CleanGrid(clean);
-    QVERIFY(s.grdLS == clean.grdLS);
-    // The typed inputs stay; the centre result and the totals are blank, not the old loan's.
+    try {
+        result.raise();
+        QFAIL("no refusal");
+    } catch (const CalculationRefusal& e) {
+        QCOMPARE(QString(e.what()), message);
+    }
+    QCOMPARE(T(s.grdLS[LsCentreRow][LsCentreColumn]), QString());
+    QCOMPARE(T(s.grdLS[LsCentreRow][0]), QString(" ") + QString::fromStdString(WholeDollarText(loan)));
+    QVERIFY(!s.grdLS[LsCentreRow][7].empty());
     QCOMPARE(T(s.edtLoan), T(before.edtLoan));
     QCOMPARE(T(s.edtPayment), T(before.edtPayment));
     QCOMPARE((QStringList{T(s.edtTotalPaid), T(s.edtInterestPaid)}), (QStringList{"", ""}));
     QCOMPARE(T(calculation == 2 ? s.edtInterest : s.edtTerm), QString());
-    QCOMPARE(T(calculation == 2 ? s.edtTerm : s.edtInterest),
-             T(calculation == 2 ? before.edtTerm : before.edtInterest));
 }
 
 void TestLoanSpread::termOutsideTheCountRangeKeepsTheField() {
@@ -272,17 +279,24 @@ void TestLoanSpread::termOutsideTheCountRangeKeepsTheField() {
     QCOMPARE(T(s.edtTotalPaid), QString("$1,000,000.00"));
 }
 
-void TestLoanSpread::repairAfterMathError() {
+// A loan of nothing has no rate: its row shows its heading with empty cells, counted in the
+// notice, and the loan typed is computed as ever.
+void TestLoanSpread::emptyCellsAreCounted() {
     LsSheet s = Sample(2);
     rgCalculateClick(s);
     s.edtLoan = 3000;
-    QVERIFY_THROWS_EXCEPTION(MathError, Recalculate(s, PreferredValues()).raise());
-    // The fields stay as typed, so the refill fails again and the table stays clean.
-    s.edtTerm = 12;
-    QVERIFY_THROWS_EXCEPTION(MathError, Recalculate(s, PreferredValues()).raise());
-    QCOMPARE(T(s.grdLS[6][4]), QString());
-    QCOMPARE(T(s.grdLS[1][0]), QString(" $95,000"));
-    QCOMPARE((QStringList{T(s.edtLoan), T(s.edtTerm)}), (QStringList{"$3,000.00", "12"}));
+    s.edtPayment = 23.6;
+    const Recalculation result = Recalculate(s, PreferredValues());
+    QVERIFY(result.computed());
+    QCOMPARE(result.notices, std::vector<std::string>{"Loan Spread Calculator:\nThe interest rate cannot be "
+                                                      "calculated in 4 cells of the table; they are left "
+                                                      "empty."});
+    QCOMPARE(T(s.grdLS[3][0]), QString(" $0"));
+    QCOMPARE(T(s.grdLS[3][4]), QString());
+    QCOMPARE(T(s.grdLS[2][0]), QString());  // -$1,000
+    QCOMPARE(T(s.grdLS[0][3]), QString());  // -$51.40
+    QCOMPARE(T(s.grdLS[6][4]), QString(" 8.750%"));
+    QCOMPARE(T(s.edtInterest), QString("8.7495%"));
 }
 
 void TestLoanSpread::modeSwitch_data() {
@@ -370,8 +384,7 @@ void TestLoanSpread::resetLS_data() {
                              << QStringList{" Loan / Rate", " $95,000", " $105,000",
                                             "  7.25%",      "  10.25%", " $786.70"};
     QTest::newRow("zeros") << 0 << QStringList{"$0.00", "$0.00", "0.0000%", "0"}
-                           << QStringList{" Loan / Rate", " ($5,000)", " $5,000",
-                                          "  -1.5%",      "  1.5%",    " $0.00"};
+                           << QStringList{" Loan / Rate", "", " $5,000", "", "  1.5%", " $0.00"};
 }
 
 void TestLoanSpread::resetLS() {

@@ -44,14 +44,9 @@ struct Outcome {
 };
 using Case = std::function<Outcome(CalculatorState&)>;
 
-// The data cells of the loan spread table (its headings are the clean layout's).
-QStringList SpreadCells(const LsSheet& s) {
-    QStringList cells;
-    for (size_t k = 1; k < s.grdLS.size(); ++k) {
-        for (size_t j = 1; j < s.grdLS[k].size(); ++j)
-            cells << QString::fromStdString(s.grdLS[k][j]);
-    }
-    return cells;
+// The centre cell of the loan spread table: the other cells belong to loans of their own.
+QString CentreCell(const LsSheet& s) {
+    return QString::fromStdString(s.grdLS[LsCentreRow][LsCentreColumn]);
 }
 
 Outcome LoanSpread(CalculatorState& state, int calculation, const std::function<void(LsSheet&)>& spoil) {
@@ -72,7 +67,7 @@ Outcome LoanSpread(CalculatorState& state, int calculation, const std::function<
             o.typed << T(before.*fields[i]);
         }
     }
-    o.results << T(s.edtTotalPaid) << T(s.edtInterestPaid) << SpreadCells(s);
+    o.results << T(s.edtTotalPaid) << T(s.edtInterestPaid) << CentreCell(s);
     return o;
 }
 
@@ -125,8 +120,8 @@ void TestRecalculation::quickQualifierAndSpread_data() {
         return o;
     });
     QTest::newRow("LS rates") << Case([](CalculatorState& state) {
-        // Rows below zero have no rate.
-        return LoanSpread(state, 2, [](LsSheet& s) { s.edtLoan = 3000; });
+        // No payment repays a loan at any rate.
+        return LoanSpread(state, 2, [](LsSheet& s) { s.edtPayment = 0; });
     });
     QTest::newRow("LS terms") << Case([](CalculatorState& state) {
         // 1e12 months is no whole number of months at all.

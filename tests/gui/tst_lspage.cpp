@@ -28,7 +28,7 @@ private slots:
     void typingRefills();
     void clickingKeepsTheCentreSelected();
     void mouseOverShowsTheHint();
-    void mathErrorRepairsThePage();
+    void whatCannotBeComputedIsToldOnce();
 
 private:
     template <typename T>
@@ -178,8 +178,10 @@ void TestLsPage::incrementRebuildsAndRefocuses() {
 
 void TestLsPage::typingRefills() {
     TypeAndLeave(*window, "edtLoan", "3000");
-    QCOMPARE(cell(1, 0), QString(" ($2,000)"));
-    QCOMPARE(cell(1, 1), QString(" ($13.64)"));
+    // Loans below zero: an empty heading and empty cells.
+    QCOMPARE(cell(1, 0), QString());
+    QCOMPARE(cell(1, 1), QString());
+    QCOMPARE(cell(6, 0), QString(" $3,000"));
     QCOMPARE(FieldText(*window, "edtPayment"), QString("$23.60"));
     TypeAndLeave(*window, "edtInterest", "1.5");
     QCOMPARE(cell(0, 1), QString("  0%"));
@@ -214,18 +216,65 @@ void TestLsPage::mouseOverShowsTheHint() {
     QCOMPARE(grid->toolTip(), QString());
 }
 
-void TestLsPage::mathErrorRepairsThePage() {
-    click("rgCalculateItem2");
-    // Rows below zero have no rate: the fill fails, and the repair clears the table and the
-    // rate it calculates but keeps what the user typed.
+// What cannot be computed is told once, on the user's act, naming it; after OK the user goes
+// anywhere and fixes it, and leaving the page tells nothing.
+void TestLsPage::whatCannotBeComputedIsToldOnce() {
+    const QString emptyCells =
+        "Loan Spread Calculator:\nThe interest rate cannot be calculated in 4 cells "
+        "of the table; they are left empty.";
     TypeAndLeave(*window, "edtLoan", "3000");
-    QTRY_COMPARE(boxes->texts, QStringList{QString::fromStdString(TfrmMain::MathErrorText(CalcId::LS))});
-    QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
+    QVERIFY(boxes->texts.isEmpty());
+    click("rgCalculateItem2");  // "Rates": a loan of $0 has none
+    QTRY_COMPARE(boxes->texts, QStringList{emptyCells});
+    QCOMPARE(cell(3, 0), QString(" $0"));
+    QCOMPARE(cell(3, 5), QString());
+    QCOMPARE(cell(6, 4), QString(" 8.750%"));
+    QCOMPARE(FieldText(*window, "edtInterest"), QString("8.7495%"));
+
+    // Tabbing and clicking around without typing: the focus goes where the user sends it.
+    QApplication::setActiveWindow(window);
+    auto* term = find<QLineEdit>("edtTerm");
+    QTest::mouseClick(term, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), term);
+    QTest::keyClick(term, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("edtPayment"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(boxes->texts.size(), 1);
+
+    // A payment of nothing has no rate at all: the message names the loan.
+    TypeAndLeave(*window, "edtPayment", "0");
+    QTRY_COMPARE(boxes->texts.size(), 2);
+    QCOMPARE(boxes->texts[1],
+             "Loan Spread Calculator:\nThe interest rate cannot be calculated for a loan of "
+             "$3,000.00 with payments of $0.00 over 360 months.");
     QCOMPARE(FieldText(*window, "edtInterest"), QString());
-    QCOMPARE(FieldText(*window, "edtTerm"), QString("360"));
-    QCOMPARE(cell(6, 4), QString());
-    QCOMPARE(cell(1, 0), QString(" $95,000"));
-    QCOMPARE(window->focusWidget()->objectName(), QString("edtLoan"));
+    QCOMPARE(FieldText(*window, "edtTotalPaid"), QString());
+    QCOMPARE(cell(6, 0), QString(" $3,000"));
+
+    // Typed but not left: going to another page computes silently.
+    QApplication::setActiveWindow(window);
+    auto* loan = find<QLineEdit>("edtLoan");
+    FocusByTab(loan);
+    loan->selectAll();
+    QTest::keyClicks(loan, "4000");
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    QApplication::processEvents();
+    QCOMPARE(window->currentCalculator(), CalcId::QC);
+    QCOMPARE(boxes->texts.size(), 2);
+    window->gotoChosenCalculator(CalcId::LS);
+    QApplication::processEvents();
+    QCOMPARE(cell(6, 0), QString(" $4,000"));
+    QCOMPARE(boxes->texts.size(), 2);
+
+    // Fixed: the rate and the totals of the loan, without a message.
+    TypeAndLeave(*window, "edtLoan", "100000");
+    TypeAndLeave(*window, "edtPayment", "786.70");
+    QCOMPARE(boxes->texts.size(), 3);  // leaving the loan: still no payment
+    QCOMPARE(cell(6, 4), QString(" 8.750%"));
+    QVERIFY(!FieldText(*window, "edtTotalPaid").isEmpty());
 }
 
 QTEST_MAIN(TestLsPage)

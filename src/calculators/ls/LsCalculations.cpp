@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calculators/CalculationRefusal.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/InputError.h"
+#include "calculators/ls/LsModule.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
 #include "core/MortLib.h"
@@ -38,10 +41,6 @@ const LsIncrement& Item(const std::array<LsIncrement, N>& items, int index) {
     return items[size_t(std::clamp(index, 0, int(N) - 1))];
 }
 
-std::string Percent(double rate) {
-    return FixedForm(rate, 2, 15) + "%";
-}
-
 // What the table of each calculation runs along and how its texts look.
 enum class Axis { Loan, Rate, Payment };
 
@@ -57,14 +56,85 @@ constexpr std::array<Fill, 4> Fills{{
     {Axis::Loan, Axis::Payment},  // terms
 }};
 
-double Finite(double value) {
-    if (!std::isfinite(value))
-        throw MathError();
-    return value;
+const char* Corner(int calculation) {
+    return calculation == 0 ? " Loan / Rate" : calculation == 1 ? " Pmt / Rate" : " Loan / Pmt";
 }
 
-void FillSpread(LsSheet& s, int calculation) {
+// What each calculation works out, as the messages name it.
+constexpr std::array<const char*, 4> Variables{"monthly payment", "loan amount", "interest rate", "term"};
+
+// A cell's value, or nothing where the formula has none (a rate for a loan of nothing, a value
+// beyond any number).
+std::optional<double> CellValue(int calculation, int term, double rate, double row, double column) {
+    try {
+        double value = 0;
+        switch (calculation) {
+            case 0:
+                value = LevelPayment(term, row, column / 1200).dollars();
+                break;
+            case 1:
+                value = CalcLoanAmount(term, 0, column, row);
+                break;
+            case 2:
+                if (row == 0 && term != 0)
+                    return std::nullopt;  // no rate lends nothing against payments
+                value = CalcInterestRate(term, row, 0, column);
+                break;
+            default:
+                value = CalcNumberOfPayments(rate, column, row);
+                break;
+        }
+        if (!std::isfinite(value))
+            return std::nullopt;
+        return value;
+    } catch (const MathError&) {
+        return std::nullopt;
+    }
+}
+
+std::string CellText(int calculation, int column, double value) {
+    switch (calculation) {
+        case 0:
+            return " " + MoneyText(value);
+        case 1:
+            return " " + WholeDollarText(value);
+        case 2:
+            return " " + RateText(value) + "%";
+        default:
+            return (column == 1 ? "" : " ") + TermText(value);
+    }
+}
+
+// The typed case the centre works out, in words: "a loan of $3,000.00 with payments of $786.70
+// over 360 months".
+std::string CentreCase(const LsSheet& s, int calculation) {
+    const std::string loan = "a loan of " + MoneyText(s.edtLoan);
+    const std::string rate = "at " + RateText(s.edtInterest) + "%";
+    const std::string months = "over " + std::to_string(s.edtTerm.toInt()) + " months";
+    const std::string payments = "payments of " + MoneyText(s.edtPayment);
+    switch (calculation) {
+        case 0:
+            return loan + " " + rate + " " + months;
+        case 1:
+            return payments + " " + rate + " " + months;
+        case 2:
+            return loan + " with " + payments + " " + months;
+        default:
+            return loan + " " + rate + " with " + payments;
+    }
+}
+
+std::string Titled(const std::string& text) {
+    return std::string(LsModule().title) + ":\n" + text;
+}
+
+// Fills the table around the typed loan: a row or column whose loan, rate or payment is below
+// zero has an empty heading and empty cells, a cell without a value is empty, and the centre
+// result and the totals come from the centre case. Without a centre value the result and the
+// totals are blank and the refusal names the case; other empty cells are told as a notice.
+Recalculation FillSpread(LsSheet& s, int calculation) {
     s.LoanSpreadMode = s.rgCalculate;
+    Recalculation outcome;
 
     const double loan = s.edtLoan;
     const double rate = s.edtInterest;
@@ -86,97 +156,82 @@ void FillSpread(LsSheet& s, int calculation) {
     auto rowValue = [&](int k) { return rowCentre + (k - LsCentreRow) * rowStep; };
     auto columnValue = [&](int j) { return columnCentre + (j - LsCentreColumn) * columnStep; };
 
-    // Built aside and committed whole, so a failure never leaves old cells beside new ones.
-    Cells grid = s.grdLS;
-    grid.resize(kRows);
-    for (auto& row : grid)
-        row.resize(kColumns);
-
-    if (calculation == 0)
-        grid[0][0] = " Loan / Rate";
+    Cells grid(kRows, std::vector<std::string>(kColumns));
+    grid[0][0] = Corner(calculation);
     for (int j = 1; j < kColumns; ++j) {
         const double v = columnValue(j);
-        grid[0][size_t(j)] =
-            fill.columns == Axis::Rate ? "  " + GeneralText(v, 5) + "%" : "  " + ShortMoneyText(v);
+        if (v >= 0)
+            grid[0][size_t(j)] =
+                fill.columns == Axis::Rate ? "  " + GeneralText(v, 5) + "%" : "  " + ShortMoneyText(v);
     }
     for (int k = 1; k < kRows; ++k) {
         const double v = rowValue(k);
-        grid[size_t(k)][0] = fill.rows == Axis::Payment ? " " + MoneyText(v) : " " + WholeDollarText(v);
+        if (v >= 0)
+            grid[size_t(k)][0] = fill.rows == Axis::Payment ? " " + MoneyText(v) : " " + WholeDollarText(v);
     }
 
-    double centre = 0;
+    std::optional<double> centre;
+    int empty = 0;
     for (int j = 1; j < kColumns; ++j) {
         const double column = columnValue(j);
         for (int k = 1; k < kRows; ++k) {
             const double row = rowValue(k);
-            double value = 0;
-            std::string text;
-            switch (calculation) {
-                case 0:
-                    value = LevelPayment(term, row, column / 1200).dollars();
-                    text = " " + MoneyText(value);
-                    break;
-                case 1:
-                    value = Finite(CalcLoanAmount(term, 0, column, row));
-                    text = " " + WholeDollarText(value);
-                    break;
-                case 2:
-                    value = Finite(CalcInterestRate(term, row, 0, column));
-                    text = " " + RateText(value) + "%";
-                    break;
-                default:
-                    value = Finite(CalcNumberOfPayments(rate, column, row));
-                    text = (j == 1 ? "" : " ") + TermText(value);
-                    break;
-            }
-            grid[size_t(k)][size_t(j)] = std::move(text);
+            if (column < 0 || row < 0)
+                continue;
+            const std::optional<double> value = CellValue(calculation, term, rate, row, column);
             if (j == LsCentreColumn && k == LsCentreRow)
                 centre = value;
+            if (!value) {
+                ++empty;
+                continue;
+            }
+            grid[size_t(k)][size_t(j)] = CellText(calculation, j, *value);
         }
     }
 
     // The centre result, and the totals of the loan the fields then show: what its schedule in
     // cents adds up to, level payments of the shown payment with the last one paying it off.
-    MaskedValue result = calculation == 0   ? s.edtPayment
-                         : calculation == 1 ? s.edtLoan
-                         : calculation == 2 ? s.edtInterest
-                                            : s.edtTerm;
-    if (calculation == 3) {
-        // A whole number of months; the count field refuses one beyond its range and keeps
-        // its value, and throws for one beyond any integer.
-        result.set(std::nearbyint(centre));
+    MaskedValue& result = calculation == 0   ? s.edtPayment
+                          : calculation == 1 ? s.edtLoan
+                          : calculation == 2 ? s.edtInterest
+                                             : s.edtTerm;
+    MaskedValue shown = result, total = s.edtTotalPaid, interest = s.edtInterestPaid;
+    bool centreShown = centre.has_value();
+    if (centre) {
+        try {
+            // A whole number of months; the count field refuses one beyond its range and keeps
+            // its value, and throws for one beyond any integer.
+            shown.set(calculation == 3 ? std::nearbyint(*centre) : *centre);
+            const double shownLoan = calculation == 1 ? shown.value() : loan;
+            const double shownRate = calculation == 2 ? shown.value() : rate;
+            const int shownTerm = calculation == 3 ? shown.toInt() : term;
+            const Money shownPayment = calculation == 0 ? shown.money() : s.edtPayment.money();
+            TMortgage schedule;
+            schedule.CreateWithPayment(shownTerm, shownLoan, shownRate / 100, 12, shownPayment);
+            const Money totalPaid = schedule.Totals().paid();
+            total = totalPaid;
+            interest = totalPaid - Money::FromDollars(shownLoan);
+        } catch (...) {
+            centreShown = false;  // beyond what the fields and the schedule hold
+        }
+    }
+    if (centreShown) {
+        result = shown;
+        s.edtTotalPaid = total;
+        s.edtInterestPaid = interest;
     } else {
-        result.set(centre);
+        grid[LsCentreRow][LsCentreColumn].clear();
+        ClearResults({&result, &s.edtTotalPaid, &s.edtInterestPaid});
+        outcome.error = std::make_exception_ptr(
+            CalculationRefusal(Titled("The " + std::string(Variables[size_t(calculation)]) +
+                                      " cannot be calculated for " + CentreCase(s, calculation) + ".")));
     }
-    const double shownLoan = calculation == 1 ? result.value() : loan;
-    const double shownRate = calculation == 2 ? result.value() : rate;
-    const int shownTerm = calculation == 3 ? result.toInt() : term;
-    const Money shownPayment = calculation == 0 ? result.money() : s.edtPayment.money();
-    TMortgage schedule;
-    schedule.CreateWithPayment(shownTerm, shownLoan, shownRate / 100, 12, shownPayment);
-    const Money totalPaid = schedule.Totals().paid();
-    MaskedValue total = s.edtTotalPaid;
-    MaskedValue interest = s.edtInterestPaid;
-    total = totalPaid;
-    interest = totalPaid - Money::FromDollars(shownLoan);
-
+    if (centreShown && empty > 0)
+        outcome.notices.push_back(Titled("The " + std::string(Variables[size_t(calculation)]) +
+                                         " cannot be calculated in " + std::to_string(empty) +
+                                         (empty == 1 ? " cell" : " cells") +
+                                         " of the table; they are left empty."));
     s.grdLS = std::move(grid);
-    switch (calculation) {
-        case 0:
-            s.edtPayment = result;
-            break;
-        case 1:
-            s.edtLoan = result;
-            break;
-        case 2:
-            s.edtInterest = result;
-            break;
-        default:
-            s.edtTerm = result;
-            break;
-    }
-    s.edtTotalPaid = total;
-    s.edtInterestPaid = interest;
     auto keepText = [&](Axis axis) {
         if (axis == Axis::Loan)
             s.LoanIncrementText = loanStep.text;
@@ -187,6 +242,7 @@ void FillSpread(LsSheet& s, int calculation) {
     };
     keepText(fill.rows);
     keepText(fill.columns);
+    return outcome;
 }
 
 }  // namespace
@@ -196,61 +252,18 @@ const LsLayout& LayoutOf(int calculation) {
 }
 
 void CleanGrid(LsSheet& s) {
+    // Headings belong to a loan: the clean table names only what it will show.
     s.grdLS.assign(kRows, std::vector<std::string>(kColumns));
     s.gridCleaned = true;
-    auto rows = [&](auto text) {
-        for (int k = 1; k < kRows; ++k)
-            s.grdLS[size_t(k)][0] = text(k - 1);
-    };
-    auto columns = [&](auto text) {
-        for (int j = 1; j < kColumns; ++j)
-            s.grdLS[0][size_t(j)] = text(j - 1);
-    };
-    auto loans = [](int i) { return " " + WholeDollarText(95000 + 1000 * i); };
-    auto rates = [](int i) { return Percent(5.5 + 0.5 * i); };
-    auto payments = [](int i) { return MoneyText(650 + 50 * i); };
-    switch (s.LoanSpreadMode) {
-        case 0:
-            s.grdLS[0][0] = " Loan / Rate";
-            rows(loans);
-            columns(rates);
-            break;
-        case 1:
-            // Payments down the rows and rates across, as the fill lays them out.
-            s.grdLS[0][0] = " Pmt / Rate";
-            rows([](int i) { return " " + MoneyText(550 + 50 * i); });
-            columns(rates);
-            break;
-        case 2:
-        case 3:
-            s.grdLS[0][0] = " Loan / Pmt";
-            rows(loans);
-            columns(payments);
-            break;
-        default:
-            break;
-    }
+    if (s.LoanSpreadMode >= 0 && s.LoanSpreadMode <= 3)
+        s.grdLS[0][0] = Corner(s.LoanSpreadMode);
 }
 
 Recalculation Recalculate(LsSheet& s, const PreferredValues&) {
-    Recalculation result;
     const int calculation = s.LoanSpreadMode;
     if (calculation < 0 || calculation > 3)
-        return result;
-    try {
-        FillSpread(s, calculation);
-    } catch (...) {
-        // No old figure stays beside the loan that could not be spread: the clean layout and
-        // blank results; the typed inputs stay.
-        CleanGrid(s);
-        MaskedValue& centre = calculation == 0   ? s.edtPayment
-                              : calculation == 1 ? s.edtLoan
-                              : calculation == 2 ? s.edtInterest
-                                                 : s.edtTerm;
-        ClearResults({&centre, &s.edtTotalPaid, &s.edtInterestPaid});
-        result.error = std::current_exception();
-    }
-    return result;
+        return {};
+    return FillSpread(s, calculation);
 }
 
 Recalculation rgCalculateClick(LsSheet& s) {

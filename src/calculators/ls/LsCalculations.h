@@ -78,12 +78,15 @@ const LsLayout& LayoutOf(int calculation);
 inline constexpr int LsCentreRow = 6;
 inline constexpr int LsCentreColumn = 4;
 
-// The table's clean layout: empty cells and the placeholder captions of LoanSpreadMode.
+// The table's clean layout: empty headings and cells, and the corner caption of LoanSpreadMode.
 void CleanGrid(LsSheet& sheet);
 
 // Fills the table for LoanSpreadMode (any other value fills nothing) and writes the centre
-// result and the two totals, silently. A failure leaves the clean layout (never old cells beside
-// new ones), the centre result and the totals blank and the typed inputs as they were.
+// result and the two totals, silently; the spread always centres on the typed loan. A row or
+// column whose loan, rate or payment is below zero has an empty heading and empty cells, and a
+// cell without a value (the rate of a loan of nothing) is empty; the notices count those cells.
+// Without a centre value the centre result and the totals are blank and the error, a
+// CalculationRefusal, names the case that cannot be calculated.
 Recalculation Recalculate(LsSheet& sheet, const PreferredValues& prefs);
 
 // The model part of a click on any item of the four radio groups: the calculation selected in

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculators/CalculationRefusal.h"
 #include "calculators/CalculatorState.h"
 #include "widgets/EventGuard.h"
 #include "widgets/GridCopy.h"
@@ -269,7 +270,14 @@ void LsPage::ChooseLoanSpreadCalculator() {
     const Recalculation result = Recalculate(state().ls, state().prefs);
     allowPrintingIfFilled(result);
     refresh();
+    tell(result);
+}
+
+void LsPage::tell(const Recalculation& result) {
     result.raise();
+    // Empty cells are told like a refusal: only the user's own act shows them, once.
+    if (!result.notices.empty())
+        throw CalculationRefusal(result.notices.front());
 }
 
 void LsPage::rgCalculateClick() {
@@ -279,7 +287,7 @@ void LsPage::rgCalculateClick() {
     refresh();
     if (s.rgCalculate >= 0 && s.rgCalculate <= 3)
         focusField(LayoutOf(s.layoutCalculation).focus);
-    result.raise();
+    tell(result);
 }
 
 void LsPage::allowPrintingIfFilled(const Recalculation& result) {

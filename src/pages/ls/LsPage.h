@@ -56,6 +56,8 @@ private:
     void placeGroups(const LsLayout& layout);
     void focusField(const char* name);
     void selectCentre();
+    // What the user's act could not compute: the refusal, or the notice of the cells left empty.
+    static void tell(const Recalculation& result);
     // Printing is allowed once the table of a calculation is filled.
     void allowPrintingIfFilled(const Recalculation& result);
 
