@@ -4,7 +4,6 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "calculators/ecc/LoanEstimate.h"
 #include "core/ConversionError.h"
 #include "core/NumberText.h"
 #include "document/DocumentText.h"
@@ -71,13 +70,11 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
         }
     }
     Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);
-    // Documents do not keep the estimate: it is worked out again from the loan and line items.
-    EccSheet ecc = state.ecc;
-    RecalculateLoanEstimate(ecc);
-    Put(d, KeyFigure::Apr, ecc.edtEccCAPR);
-    Put(d, KeyFigure::In5Paid, ecc.edtEccCIn5Paid);
-    Put(d, KeyFigure::In5Principal, ecc.edtEccCIn5Principal);
-    Put(d, KeyFigure::TotalInterestPercent, ecc.edtEccCTip);
+    // The estimate as opening the document recalculates it.
+    Put(d, KeyFigure::Apr, state.ecc.edtEccCAPR);
+    Put(d, KeyFigure::In5Paid, state.ecc.edtEccCIn5Paid);
+    Put(d, KeyFigure::In5Principal, state.ecc.edtEccCIn5Principal);
+    Put(d, KeyFigure::TotalInterestPercent, state.ecc.edtEccCTip);
     Put(d, KeyFigure::TotalSaved, state.rc.edtTotalSaved);
     Put(d, KeyFigure::NetProceeds, state.hsp.edtHSPNetGain);
     return d;
@@ -86,6 +83,8 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
 ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_view text, std::string name) {
     CalculatorState state = base;
     ReadDocument(state, text);
+    // The figures opening it shows: the same recalculation, silent as reading is.
+    RecalculateAfterReading(state, CalcId::Menu);
     return KeyFiguresOf(state, std::move(name));
 }
 

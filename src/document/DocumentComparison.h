@@ -51,7 +51,8 @@ struct ComparedDocument {
 ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name);
 
 // Reads a document text into a state of its own (starting from `base`, whose preferences fill
-// what documents do not hold) through the all-or-nothing reader and takes its figures. A bad
+// what documents do not hold) through the all-or-nothing reader, recalculates it as opening it
+// does and takes its figures. A bad
 // text throws DocumentError.
 ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_view text, std::string name);
 

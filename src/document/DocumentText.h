@@ -31,9 +31,10 @@ std::string WriteScheduleText(const AmortSheet& sheet);
 // switched the calculator as a click does.
 void ReadDocument(CalculatorState& state, std::string_view text);
 // The steps after a document was read that compute values no document holds (the qualifier's
-// two ratios, the months of the refinancing label) and refill the loan spread table when its
-// page is showing. Silent, as reading is: a value that cannot be computed from the document's
-// values stays empty (the loan spread table keeps its layout) until the user computes.
+// two ratios, the months of the refinancing label), and the recalculations that make the closing
+// costs and the loan spread table follow the values read, whatever page is showing. Silent, as
+// reading is: a value that cannot be computed from the document's values stays empty until the
+// user computes. Opening a document and comparing it both end here.
 void RecalculateAfterReading(CalculatorState& state, CalcId current);
 
 // Splits at CR LF, a lone LF or a lone CR; an empty last line after the last line end is no line.

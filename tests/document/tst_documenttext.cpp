@@ -37,7 +37,7 @@ private slots:
     void scheduleLines_data();
     void scheduleLines();
     void readingRebuildsWhatFollowsTheValues();
-    void loanSpreadTableRefillsOnlyWhenShowing();
+    void recalculatedWhateverPageIsShowing();
     void badTextAppliesNothing_data();
     void badTextAppliesNothing();
     void scheduleRowLimit();
@@ -642,15 +642,21 @@ void TestDocumentText::readingRebuildsWhatFollowsTheValues() {
     QCOMPARE(read.prefs.HRatio, PreferredValues().HRatio);
 }
 
-void TestDocumentText::loanSpreadTableRefillsOnlyWhenShowing() {
+// The loan spread table and the closing costs follow the document, whatever page is showing.
+void TestDocumentText::recalculatedWhateverPageIsShowing() {
     CalculatorState s = SampleState();
     const std::string text = WriteDocument(s);
+    Recalculate(s.ls, s.prefs);
+    Recalculate(s.ecc, s.prefs);
+    QVERIFY(!s.ls.grdLS[LsCentreRow][LsCentreColumn].empty());
     for (CalcId current : {CalcId::Menu, CalcId::LS}) {
         CalculatorState read = SampleState();
         CleanGrid(read.ls);
+        read.ecc.edtEccCAPR.clear();
         ReadDocument(read, text);
         RecalculateAfterReading(read, current);
-        QCOMPARE(!read.ls.grdLS[LsCentreRow][LsCentreColumn].empty(), current == CalcId::LS);
+        QCOMPARE(read.ls.grdLS[LsCentreRow][LsCentreColumn], s.ls.grdLS[LsCentreRow][LsCentreColumn]);
+        QCOMPARE(read.ecc.edtEccCAPR.text(), s.ecc.edtEccCAPR.text());
     }
 }
 
@@ -803,9 +809,14 @@ void TestDocumentText::extremeValuesReadBack() {
     ReadDocument(read, text);
     QCOMPARE(DocumentText(read), text);
     // Results that do not follow from such inputs are recomputed after reading; the schedule's
-    // rows are the document's.
+    // rows are the document's, and that document reads back as it is.
     RecalculateAfterReading(read, CalcId::Amort);
     QCOMPARE(read.amort.grdAnnualAmortization, written.amort.grdAnnualAmortization);
+    const std::string recomputed = DocumentText(read);
+    CalculatorState again;
+    ReadDocument(again, recomputed);
+    RecalculateAfterReading(again, CalcId::Amort);
+    QCOMPARE(DocumentText(again), recomputed);
 }
 
 namespace {

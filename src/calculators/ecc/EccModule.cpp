@@ -43,7 +43,9 @@ const CalculatorModule& EccModule() {
                 s.ecc.edtEccDebtRatio = s.prefs.DRatio;
                 Recalculate(s.ecc, s.prefs).raise();
             },
-        .afterReading = [](CalculatorState& s, bool) { RecalculateLoanEstimate(s.ecc); },
+        // Silent, as reading is: the locks the document holds and every figure they give, the loan
+        // estimate, which documents do not keep, included.
+        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.ecc, s.prefs); },
         .fields =
             {
                 {"edtECCIncome", Money17, 21, ZeroValue::Zero, Of<&EccSheet::edtECCIncome>},

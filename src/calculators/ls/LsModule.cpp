@@ -37,13 +37,8 @@ const CalculatorModule& LsModule() {
                     Recalculate(s.ls, s.prefs);
             },
         .recalculate = [](CalculatorState& s) { Recalculate(s.ls, s.prefs).raise(); },
-        .afterReading =
-            [](CalculatorState& s, bool showing) {
-                // Reading is silent: a table that cannot be computed is blank until the user
-                // computes.
-                if (showing)
-                    Recalculate(s.ls, s.prefs);
-            },
+        // Reading is silent: the table and its totals are the loan's read, shown or not.
+        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.ls, s.prefs); },
         .fields =
             {
                 {"edtLoan", Money17, 117, ZeroValue::Zero, Of<&LsSheet::edtLoan>},
