@@ -146,7 +146,16 @@ void TfrmMain::readPreferencesAtStart() {
 
 void TfrmMain::mnuPreferencesSetValuesClick() {
     repaint();
-    TfrmPrefs::mnuPreferencesSetValuesClick(state_.prefs, this);
+    if (!TfrmPrefs::mnuPreferencesSetValuesClick(state_.prefs, this))
+        return;
+    // Saved preferences hold at once (the PMI table, the ratios): what reads them is computed
+    // again, silently, and the page showing shows it.
+    QuietErrors quiet;
+    for (const CalculatorModule& module : Modules()) {
+        if (module.recalculate)
+            RunGuarded([&] { module.recalculate(state_); });
+    }
+    refreshPages();
 }
 
 void TfrmMain::createButtonBar() {

@@ -180,8 +180,9 @@ void TfrmPrefs::showEvent(QShowEvent* event) {
     });
 }
 
-void TfrmPrefs::mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner) {
+bool TfrmPrefs::mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner) {
     TfrmPrefs dialog(prefs, owner);
     dialog.ShowPreferences();
     ShowCentred(dialog, owner);
+    return dialog.result() == QDialog::Accepted;
 }

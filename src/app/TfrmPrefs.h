@@ -20,8 +20,9 @@ public:
     explicit TfrmPrefs(PreferredValues& prefs, QWidget* parent = nullptr);
 
     // Opens the dialog over `owner`. The dialog only opens when every value of the file could be
-    // shown: a bad one throws (the error report says so) and nothing can be saved.
-    static void mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner);
+    // shown: a bad one throws (the error report says so) and nothing can be saved. True when the
+    // values were saved.
+    static bool mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner);
 
     // Fills the fields from the file; throws ConversionError for a real value that is no number.
     // Saving writes the user's file (made on the first save, not when the dialog opens).

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
     void closingCostsComeBackFromTheirDocument();
     void spreadBelongsToTheLoanOnScreen();
+    void savedPreferencesRecomputeThePageShowing();
 
 private:
     void click(const char* name);
@@ -126,8 +128,11 @@ void TestFiguresAgree::closingCostsComeBackFromTheirDocument() {
     QCOMPARE(FieldText(*window, "edtEccCAPR"), QString::fromStdString(fresh.edtEccCAPR.text()));
     QCOMPARE(FieldText(*window, "edtEccCCashRequiredToClose"),
              QString::fromStdString(fresh.edtEccCCashRequiredToClose.text()));
-    QCOMPARE(window->findChild<QLabel*>("lblEccPmiEnd")->text() == NoPmiText,
-             FieldText(*window, "edtEccCpmi") == "$0.00");
+    auto pmiAgrees = [&] {
+        QCOMPARE(window->findChild<QLabel*>("lblEccPmiEnd")->text() == NoPmiText,
+                 FieldText(*window, "edtEccCpmi") == "$0.00");
+    };
+    pmiAgrees();
 
     answerFiles({"copy.qlm"}, [&] { window->findChild<QAction*>("mnuFileSaveAs")->trigger(); });
     answerFiles({"price.qlm"}, [&] { window->findChild<QAction*>("mnuFileSaveAs")->trigger(); });
@@ -139,6 +144,7 @@ void TestFiguresAgree::closingCostsComeBackFromTheirDocument() {
 
     tabThrough(CalcId::ECC);
     QCOMPARE(shown(CalcId::ECC), before);
+    pmiAgrees();
 
     QString cash, apr;
     QTimer reader;
@@ -213,6 +219,48 @@ void TestFiguresAgree::spreadBelongsToTheLoanOnScreen() {
     QApplication::processEvents();
     spreadAgrees("opened");
     QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+}
+
+// A new PMI premium shows at once, in every figure it enters; closing without saving changes none.
+void TestFiguresAgree::savedPreferencesRecomputeThePageShowing() {
+    MessageBoxCatcher boxes;
+    window->gotoChosenCalculator(CalcId::ECC);
+    QApplication::processEvents();
+    TypeAndLeave(*window, "edtEccDownPaymentPercent", "10");  // the 30-year 85 to 90 band
+    const QString pmi = FieldText(*window, "edtEccCpmi");
+    auto inPreferences = [&](const std::function<void(QDialog&)>& inside) {
+        bool ran = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || ran || qobject_cast<QMessageBox*>(dialog))
+                return;
+            ran = true;
+            QApplication::setActiveWindow(dialog);
+            inside(*dialog);
+        });
+        poll.start(20);
+        window->findChild<QAction*>("mnuPreferencesSetValues")->trigger();
+        QApplication::processEvents();
+        QVERIFY(ran);
+    };
+    inPreferences([](QDialog& d) {
+        TypeAndLeave(d, "edtP_308590", "0.62");
+        d.reject();
+    });
+    QCOMPARE(FieldText(*window, "edtEccCpmi"), pmi);
+    inPreferences([](QDialog& d) {
+        TypeAndLeave(d, "edtP_308590", "0.62");
+        QTest::mouseClick(d.findChild<QAbstractButton*>("btnSave"), Qt::LeftButton);
+    });
+    QCOMPARE(window->state().prefs.PmiPremiums[1], 0.0062);
+    EccSheet fresh = window->state().ecc;
+    QVERIFY(Recalculate(fresh, window->state().prefs).computed());
+    QVERIFY(FieldText(*window, "edtEccCpmi") != pmi);
+    for (MaskedValue* v : {&fresh.edtEccCpmi, &fresh.edtEccCMonthlyPayment, &fresh.edtEccCPurchasePrice,
+                           &fresh.edtEccCCashRequiredToClose, &fresh.edtEccCAPR, &fresh.edtEccCPmiPaid})
+        QCOMPARE(FieldText(*window, v->name()), QString::fromStdString(v->text()));
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
 }
 
