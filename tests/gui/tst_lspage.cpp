@@ -243,6 +243,7 @@ void TestLsPage::whatCannotBeComputedIsToldOnce() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     QCOMPARE(boxes->texts.size(), 1);
+    QCOMPARE(FieldText(*window, "edtLoan"), QString("$3,000.00"));
 
     // A payment of nothing has no rate at all: the message names the loan.
     TypeAndLeave(*window, "edtPayment", "0");
