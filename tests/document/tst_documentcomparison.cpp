@@ -138,12 +138,16 @@ void TestDocumentComparison::badDocumentThrowsAndScheduleFiguresMayBeMissing() {
     QCOMPARE(BestValues({noSchedule, noSchedule})[size_t(KeyFigure::TotalInterest)],
              std::vector<bool>({false, false}));
 
-    // Nor has a document without a closing-cost loan an APR or "In 5 Years" (no 0 % to win).
-    samples.ecc.edtEccCLoanAmount = 0;
-    const ComparedDocument noLoan = CompareDocumentText(samples, WriteDocument(samples), "noloan.qlm");
+    // Figures come from the recalculation opening the document makes: a closing-cost loan
+    // without a term has no APR or "In 5 Years", which is then no lowest APR either.
+    const ComparedDocument withTerm = CompareDocumentText(samples, WriteDocument(samples), "a.qlm");
+    samples.ecc.edtEccTerm = 0;
+    const ComparedDocument noTerm = CompareDocumentText(samples, WriteDocument(samples), "b.qlm");
+    QVERIFY(withTerm.values[size_t(KeyFigure::Apr)]);
     for (KeyFigure f :
          {KeyFigure::Apr, KeyFigure::In5Paid, KeyFigure::In5Principal, KeyFigure::TotalInterestPercent})
-        QVERIFY(!noLoan.values[size_t(f)] && noLoan.texts[size_t(f)].empty());
+        QVERIFY(!noTerm.values[size_t(f)] && noTerm.texts[size_t(f)].empty());
+    QCOMPARE(BestValues({withTerm, noTerm})[size_t(KeyFigure::Apr)], std::vector<bool>({false, false}));
 }
 
 QTEST_APPLESS_MAIN(TestDocumentComparison)
