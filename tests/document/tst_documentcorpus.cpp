@@ -21,13 +21,12 @@ private slots:
 namespace {
 
 QString CorpusFolder() {
-    return QFileInfo(QString(__FILE__)).absoluteDir().filePath("../../fuzz/corpus/readdocument");
+    return QStringLiteral(QM_SOURCE_DIR "/fuzz/corpus/readdocument");
 }
 
 QString OutcomeFile(const QString& seed) {
-    return QFileInfo(QString(__FILE__))
-        .absoluteDir()
-        .filePath("corpus-outcomes/" + QFileInfo(seed).fileName() + ".out");
+    return QStringLiteral(QM_SOURCE_DIR "/tests/document/corpus-outcomes/") + QFileInfo(seed).fileName() +
+           ".out";
 }
 
 std::string Refusal(const DocumentError& e) {
