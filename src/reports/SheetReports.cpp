@@ -67,19 +67,6 @@ void AddProjectedPayments(Report& r, const std::vector<std::vector<std::string>>
         line([&](size_t c) { return QString::fromStdString(range.at(c)); }, false);
 }
 
-// A sentence in lines of at most `width` characters, broken between words: the report's lines
-// do not wrap by themselves.
-QStringList WordLines(const QString& text, int width) {
-    QStringList lines;
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= width)
-            lines.back() += ' ' + word;
-        else
-            lines << word;
-    }
-    return lines;
-}
-
 }  // namespace
 
 Report ClosingCostsReport(const EccSheet& s) {
@@ -163,8 +150,7 @@ Report ClosingCostsReport(const EccSheet& s) {
             cells.push_back(Cell(EstimateNotes[i], 0, Caption - 0.02));
         r.body.push_back(Line(cells, 8));
     }
-    for (const QString& line : WordLines(QString::fromStdString(s.lblEccPmiEnd), 110))
-        r.body.push_back(Line({Cell(line, 0, 1)}, 8));
+    r.body.push_back(Line({Cell(QString::fromStdString(s.lblEccPmiEnd), 0, 1)}, 8));
     AddProjectedPayments(r, s.grdEccProjected);
     return r;
 }
