@@ -98,6 +98,21 @@ void TestLoanFormulas::results_data() {
         << Call([] { return CalcPresentValue(699.21, 7.5, 0); }) << 0.0 << 0.0;
     QTest::newRow("present value of no payment at zero rate")
         << Call([] { return CalcPresentValue(0, 0, 30); }) << 0.0 << 0.0;
+
+    // The rate of a payment stream: the level payment's own rate, an uneven stream, and payments
+    // that add up to the amount or less.
+    QTest::newRow("rate of level payments 7.5%")
+        << Call([] { return CalcRateOfPayments(100000, std::vector<double>(360, 699.21)); }) << 7.5 << 0.0005;
+    QTest::newRow("rate of one payment of 1010 on 1000")
+        << Call([] { return CalcRateOfPayments(1000, {1010}); }) << 12.0 << 1e-9;
+    QTest::newRow("rate of a payment and a late payoff") << Call([] {
+        return CalcRateOfPayments(1000, {0, 1020.1});
+    }) << 12.0 << 1e-9;
+    QTest::newRow("rate of payments adding up to the amount") << Call([] {
+        return CalcRateOfPayments(1000, {500, 500});
+    }) << 0.0 << 0.0;
+    QTest::newRow("rate of payments short of the amount")
+        << Call([] { return CalcRateOfPayments(1000, {990}); }) << -12.0 << 1e-9;
 }
 
 void TestLoanFormulas::results() {
@@ -195,6 +210,12 @@ void TestLoanFormulas::mathErrors_data() {
         << Call([] { return CalcInterestRate(360, 100000, 1.5, 699.21); });
     QTest::newRow("rate of a negative count")
         << Call([] { return CalcInterestRate(-360, 100000, 0, 699.21); });
+    QTest::newRow("rate of payments on no amount")
+        << Call([] { return CalcRateOfPayments(0, std::vector<double>(12, 100)); });
+    QTest::newRow("rate of a negative payment in the stream") << Call([] {
+        return CalcRateOfPayments(1000, {600, -10, 600});
+    });
+    QTest::newRow("rate of no payment") << Call([] { return CalcRateOfPayments(1000, {}); });
     QTest::newRow("rent overflows") << Call([] { return CalcTotalRent(1e300, 100, 2000); });
     QTest::newRow("earnings overflow") << Call([] { return CalcInvestmentEarnings(1e300, 100, 2000); });
 }
