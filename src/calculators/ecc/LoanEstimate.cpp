@@ -192,10 +192,6 @@ void ShowLoanEstimate(EccSheet& s, const std::optional<LoanEstimate>& estimate) 
     }
 }
 
-void RecalculateLoanEstimate(EccSheet& s) {
-    ShowLoanEstimate(s, EstimateLoan(s));
-}
-
 std::string YearRangeText(const ProjectedPayment& range) {
     if (range.firstYear == range.lastYear)
         return "Year " + std::to_string(range.firstYear);

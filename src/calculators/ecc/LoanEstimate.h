@@ -44,8 +44,6 @@ std::optional<LoanEstimate> EstimateLoan(const EccSheet& sheet);
 // Writes an estimate into the sheet's result fields, sentence and projected-payments grid; none
 // leaves every one of them blank, and so does a missing APR its field.
 void ShowLoanEstimate(EccSheet& sheet, const std::optional<LoanEstimate>& estimate);
-// The two together, for a sheet as a document left it: documents do not keep the estimate.
-void RecalculateLoanEstimate(EccSheet& sheet);
 
 // The loan costs of "In 5 Years": the lender's and third parties' charges for the loan on the
 // closing-cost panel, with the PMI paid at closing; not the recording fee, the other fees, the
