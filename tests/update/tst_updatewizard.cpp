@@ -429,7 +429,11 @@ void TestUpdateWizard::linksOfAnHttpsPageStayOnHttps() {
 }
 
 void TestUpdateWizard::responseHeadersAreCapped() {
-    TWebFileInfo web(TestLimits());
+    // Time enough to send them all on a busy machine: the cap, not the stall, must end it.
+    TransferLimits limits = TestLimits();
+    limits.stall = std::chrono::seconds(10);
+    limits.deadline = std::chrono::seconds(20);
+    TWebFileInfo web(limits);
     web.setHomeURL(server_.url("/huge-headers").toString());
     ModalDriver driver;
     QVERIFY(!web.GetInfo());
