@@ -27,7 +27,9 @@ std::vector<const TPayment*> Steps(const TMortgage& m, ScheduleSteps steps) {
 
 template <typename Value>
 ChartSeries Series(const TMortgage& m, ScheduleSteps steps, std::string name, double start, Value value) {
-    ChartSeries series{std::move(name), {{0, start}}};
+    ChartSeries series;
+    series.name = std::move(name);
+    series.points = {{0, start}};
     const std::vector<const TPayment*> rows = Steps(m, steps);
     for (size_t k = 0; k < rows.size(); ++k) {
         const double x = steps == ScheduleSteps::Monthly ? rows[k]->PaymentNumber : double(k + 1);
@@ -51,4 +53,10 @@ ChartSeries CumulativeSeries(const TMortgage& m, ScheduleSteps steps, Cumulative
 TMortgage WithoutPrepayments(const TMortgage& m) {
     return TMortgage(m.NumberOfPayments(), m.Principal(), m.AnnualRate(), m.PeriodsPerYear(), m.StartMonth(),
                      m.StartYear());
+}
+
+ChartSeries BalanceWithoutPrepayments(const TMortgage& m, ScheduleSteps steps, std::string name) {
+    ChartSeries series = BalanceSeries(WithoutPrepayments(m), steps, std::move(name));
+    series.dashed = true;
+    return series;
 }

@@ -15,10 +15,17 @@ struct ChartPoint {
 struct ChartSeries {
     std::string name;
     std::vector<ChartPoint> points;
+    // Drawn dashed over the others, so a line it covers still shows (the same loan without
+    // prepayments over the balance with them).
+    bool dashed = false;
 };
+
+// What x counts, for the steps of its axis: months are marked by whole years of them.
+enum class ChartUnit { Months, Years };
 
 struct ChartData {
     std::string xTitle;  // what x counts: "Payment", "Year", "Month"
+    ChartUnit xUnit = ChartUnit::Months;
     std::vector<ChartSeries> series;
     std::optional<ChartPoint> marker;  // a point to mark, such as a break-even month
     std::string markerName;
@@ -36,3 +43,5 @@ ChartSeries CumulativeSeries(const TMortgage& schedule, ScheduleSteps steps, Cum
                              std::string name);
 // The same loan without any prepayment.
 TMortgage WithoutPrepayments(const TMortgage& schedule);
+// Its balance, dashed, to draw over the balance with prepayments.
+ChartSeries BalanceWithoutPrepayments(const TMortgage& schedule, ScheduleSteps steps, std::string name);

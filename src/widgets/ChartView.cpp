@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QSaveFile>
@@ -12,6 +16,7 @@
 #include <QStatusTipEvent>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/MessageSink.h"
@@ -26,6 +31,33 @@ bool IsDark(const QPalette& palette) {
 
 QString MoneyLabel(double value) {
     return QString::fromStdString(LongMoneyText(value));
+}
+
+// A step of 1, 2, 2.5 or 5 times a power of ten that cuts `range` into about `parts`.
+double NiceStep(double range, double parts) {
+    const double rough = range / parts;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0})
+        if (factor * magnitude >= rough)
+            return factor * magnitude;
+    return 10 * magnitude;
+}
+
+// Months are marked in whole years once there are more than a few years of them.
+double MonthStep(double months, double parts) {
+    for (double step : {1.0, 2.0, 3.0, 6.0, 12.0, 24.0, 36.0, 60.0, 120.0, 240.0, 600.0})
+        if (months / step <= parts)
+            return step;
+    return 12 * std::ceil(NiceStep(months / 12, parts));
+}
+
+// Money on an axis: whole dollars with thousands separators ("-$2,000"), cents for small steps.
+QString AxisMoney(double value, double step) {
+    if (std::abs(value) < step * 1e-6)
+        value = 0;
+    const double amount = std::abs(value);
+    const std::string text = step >= 1 ? WholeDollarText(amount) : MoneyText(amount);
+    return (value < 0 ? "-" : "") + QString::fromStdString(text);
 }
 
 }  // namespace
@@ -62,8 +94,11 @@ void ChartView::build() {
     c->setMargins(QMargins(4, 4, 4, 4));
     axisX_ = new QValueAxis(c);
     axisX_->setLabelFormat("%d");
-    axisY_ = new QValueAxis(c);
-    axisY_->setLabelFormat("%.0f");
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0);
+    // Money is labelled by the program's own text form, with thousands separators.
+    axisY_ = new QCategoryAxis(c);
+    axisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
     applyPalette(IsDark(palette()));
@@ -92,6 +127,7 @@ void ChartView::fill() {
             line->attachAxis(axisY_);
             lines_.push_back(line);
         }
+        styleLines();
     }
     double xMax = 1, yMin = 0, yMax = 1;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -122,14 +158,83 @@ void ChartView::fill() {
         marker_->setVisible(data_.marker.has_value());
     }
     axisX_->setTitleText(QString::fromStdString(data_.xTitle));
-    axisX_->setRange(0, xMax);
-    axisX_->applyNiceNumbers();
-    axisY_->setRange(yMin, yMax);
-    axisY_->applyNiceNumbers();
+    xMax_ = xMax;
+    yMin_ = yMin;
+    yMax_ = yMax;
+    fitToSize();
+}
+
+void ChartView::fitToSize() {
+    layoutLegend();
+    setRanges();
+}
+
+void ChartView::setRanges() {
+    // About one label for every 60 pixels of width and 40 of height, within reason.
+    const QSizeF size = chart()->size();
+    const double columns = std::clamp((size.width() - 90) / 60, 2.0, 7.0);
+    const double rows = std::clamp((size.height() - 90) / 40, 2.0, 6.0);
+    const double xMax = xMax_, yMin = yMin_, yMax = yMax_;
+    const double xStep =
+        data_.xUnit == ChartUnit::Months ? MonthStep(xMax, columns) : std::ceil(NiceStep(xMax, columns));
+    axisX_->setTickInterval(xStep);
+    axisX_->setRange(0, std::ceil(xMax / xStep) * xStep);
+
+    const double step = NiceStep(std::max(yMax - yMin, 1e-2), rows);
+    const double low = std::floor(yMin / step) * step;
+    const double high = std::max(std::ceil(yMax / step) * step, low + step);
+    for (const QString& label : axisY_->categoriesLabels())
+        axisY_->remove(label);
+    // A label stands at the end of its category: the first, at the bottom, ends where it starts.
+    axisY_->setStartValue(low - step * 1e-6);
+    for (double value = low; value <= high + step * 1e-6; value += step)
+        axisY_->append(AxisMoney(value, step), value);
+    axisY_->setRange(low, high);
+}
+
+void ChartView::layoutLegend() {
+    QLegend* legend = chart()->legend();
+    // The width of the names in one row: a marker, its gap and the name each, with room between.
+    const QFontMetricsF metrics(legend->font());
+    double row = 16;
+    int names = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        if (!marker->series()->isVisible())
+            continue;
+        row += metrics.horizontalAdvance(marker->label()) + 2 * metrics.height() + 10;
+        ++names;
+    }
+    const QSizeF size = chart()->size();
+    if (row <= size.width() || names == 0) {
+        if (!legend->isAttachedToChart())
+            legend->attachToChart();
+        legend->setAlignment(Qt::AlignBottom);
+        chart()->setMargins(QMargins(4, 4, 4, 4));
+        return;
+    }
+    // Too narrow for one row, which would cut the names short: one name a line under the plot.
+    if (legend->isAttachedToChart())
+        legend->detachFromChart();
+    legend->setAlignment(Qt::AlignLeft);
+    const double height = names * (metrics.height() + 6) + 12;
+    chart()->setMargins(QMargins(4, 4, 4, 4 + int(std::ceil(height))));
+    legend->setGeometry(QRectF(4, size.height() - height - 2, size.width() - 8, height));
+    legend->update();
+}
+
+void ChartView::styleLines() {
+    for (size_t i = 0; i < lines_.size() && i < data_.series.size(); ++i) {
+        if (!data_.series[i].dashed)
+            continue;
+        QPen pen = lines_[i]->pen();
+        pen.setStyle(Qt::DashLine);
+        lines_[i]->setPen(pen);
+    }
 }
 
 void ChartView::applyPalette(bool dark) {
     chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    styleLines();
     // The theme resets the legend's font; a size smaller keeps four names in a narrow chart.
     QFont legend = font();
     legend.setPointSizeF(legend.pointSizeF() * 0.85);
@@ -173,6 +278,7 @@ QImage ChartView::picture(QSize size, qreal scale) {
     // never shown draws as well as one on screen.
     const QSizeF old = chart()->size();
     chart()->resize(QSizeF(size));
+    fitToSize();
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -180,6 +286,7 @@ QImage ChartView::picture(QSize size, qreal scale) {
         scene()->render(&painter, area, chart()->mapRectToScene(chart()->rect()));
     }
     chart()->resize(old);
+    fitToSize();
     if (dark)
         applyPalette(true);
     return image;
@@ -237,6 +344,12 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     showStatus(valuesAt(chart()->mapToValue(inChart, lines_.front()).x()));
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (built_)
+        fitToSize();
 }
 
 void ChartView::leaveEvent(QEvent* event) {

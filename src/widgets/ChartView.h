@@ -6,6 +6,7 @@
 #include "calculators/ChartData.h"
 
 class MessageSink;
+class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -42,11 +43,22 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
     void fill();
     void applyPalette(bool dark);
+    // The dashed series' pens, again after a theme set its own.
+    void styleLines();
+    // Ticks on x by its unit, and money labels on y, for the ranges the points take, as many as
+    // the chart's size has room for.
+    void setRanges();
+    // The legend in one row under the plot where its names fit, otherwise one name a line there,
+    // so no name is cut short in a narrow chart.
+    void layoutLegend();
+    // Both, after the chart's size or points changed.
+    void fitToSize();
     void showStatus(const QString& text);
 
     Source source_;
@@ -55,7 +67,8 @@ private:
     bool built_ = false;
     bool stale_ = true;
     QValueAxis* axisX_ = nullptr;
-    QValueAxis* axisY_ = nullptr;
+    QCategoryAxis* axisY_ = nullptr;
     std::vector<QLineSeries*> lines_;
     QScatterSeries* marker_ = nullptr;
+    double xMax_ = 1, yMin_ = 0, yMax_ = 1;  // what the points reach
 };

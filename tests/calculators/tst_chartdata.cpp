@@ -62,7 +62,7 @@ AmortSheet SampleWithPrepayments() {
 void TestChartData::amortMonthly() {
     const AmortSheet s = SampleWithPrepayments();
     const ChartData chart = AmortChart(s);
-    QCOMPARE(chart.xTitle, std::string("Payment"));
+    QCOMPARE(chart.xTitle, std::string("Month"));
     const ChartSeries& with = Named(chart, "Balance");
     const ChartSeries& without = Named(chart, "Without prepayments");
     const ChartSeries& interest = Named(chart, "Interest paid");

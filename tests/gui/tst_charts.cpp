@@ -1,19 +1,27 @@
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
 
 #include "GuiTestSupport.h"
 #include "app/DocumentCommands.h"
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
@@ -36,6 +44,7 @@ private slots:
     void valuesUnderTheMouseInTheStatusBar();
     void copyAndSaveImage();
     void darkPalette();
+    void axesLegendsAndCoveredLines();
     void chartsInTheirReports_data();
     void chartsInTheirReports();
 
@@ -273,6 +282,59 @@ void TestCharts::darkPalette() {
     const QImage paper = view->picture(QSize(300, 200));
     QCOMPARE(paper.pixelColor(2, 2).lightness() > 200, true);
     QCOMPARE(view->chart()->theme(), QChart::ChartThemeDark);
+}
+
+// Money in dollars with thousands separators, months marked by whole years, every legend name whole
+// at the window's minimum size, and a balance line that equals the one without prepayments still
+// seen under it, the latter dashed.
+void TestCharts::axesLegendsAndCoveredLines() {
+    window->resize(window->minimumSize());
+    for (CalcId id : {CalcId::Amort, CalcId::RC, CalcId::RVB, CalcId::PPC}) {
+        window->gotoChosenCalculator(id);
+        QApplication::processEvents();
+        const QString name = ModuleOf(id).pageName;
+        ChartView* view = window->findChildren<ChartView*>().value(0);
+        for (ChartView* v : window->findChildren<ChartView*>())
+            view = v->isVisible() ? v : view;
+        QVERIFY2(view && view->isVisible(), qPrintable(name));
+        // Four names do not fit in one row of the narrow schedule chart: one a line under the
+        // plot; the others keep their row.
+        QLegend* legend = view->chart()->legend();
+        const bool narrow = id == CalcId::Amort;
+        QCOMPARE(legend->alignment(), narrow ? Qt::AlignLeft : Qt::AlignBottom);
+        QVERIFY2(legend->geometry().height() >= (narrow ? 4 : 1) * QFontMetricsF(legend->font()).height(),
+                 qPrintable(name));
+        QVERIFY2(view->chart()->plotArea().bottom() < legend->geometry().top(), qPrintable(name));
+        QVERIFY2(view->rect().contains(legend->geometry().toRect()), qPrintable(name));
+        auto* money = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY2(money, qPrintable(name));
+        for (const QString& label : money->categoriesLabels())
+            QVERIFY2(QRegularExpression("^-?\\$\\d{1,3}(,\\d{3})*$").match(label).hasMatch(),
+                     qPrintable(label));
+    }
+    window->gotoChosenCalculator(CalcId::Amort);
+    QApplication::processEvents();
+    ChartView* view = chart("chtAmort");
+    QCOMPARE(
+        qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0))->categoriesLabels().back(),
+        QString("$200,000"));
+    auto* months = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QCOMPARE(months->titleText(), QString("Month"));
+    QCOMPARE(months->tickType(), QValueAxis::TicksDynamic);
+    // Whole years of months, as many as the narrow chart has room for.
+    QCOMPARE(std::fmod(months->tickInterval(), 12.0), 0.0);
+    QCOMPARE(months->max(), 360.0);
+    QVERIFY(months->max() / months->tickInterval() <= (view->width() - 90) / 60.0 + 1);
+    // No prepayments: the two balances are one line, the one without prepayments dashed over it.
+    QCOMPARE(series(view, "Balance")->points(), series(view, "Without prepayments")->points());
+    QCOMPARE(series(view, "Without prepayments")->pen().style(), Qt::DashLine);
+    QCOMPARE(series(view, "Balance")->pen().style(), Qt::SolidLine);
+    QTest::mouseClick(window->findChild<QWidget*>("btnAnnualMonthly"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* years = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QCOMPARE(years->titleText(), QString("Year"));
+    QCOMPARE(std::fmod(years->tickInterval(), 1.0), 0.0);
+    QCOMPARE(series(view, "Without prepayments")->pen().style(), Qt::DashLine);
 }
 
 void TestCharts::chartsInTheirReports_data() {

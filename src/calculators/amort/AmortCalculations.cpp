@@ -409,11 +409,13 @@ void btnAnnualMonthlyClick(AmortSheet& s) {
 
 ChartData AmortChart(const AmortSheet& s) {
     const ScheduleSteps steps = s.annualShown ? ScheduleSteps::Yearly : ScheduleSteps::Monthly;
-    ChartData chart{s.annualShown ? "Year" : "Payment", {}, {}, {}};
+    ChartData chart;
+    chart.xTitle = s.annualShown ? "Year" : "Month";
+    chart.xUnit = s.annualShown ? ChartUnit::Years : ChartUnit::Months;
     if (s.engine.Payments().empty())
         return chart;
     chart.series = {BalanceSeries(s.engine, steps, "Balance"),
-                    BalanceSeries(WithoutPrepayments(s.engine), steps, "Without prepayments"),
+                    BalanceWithoutPrepayments(s.engine, steps, "Without prepayments"),
                     CumulativeSeries(s.engine, steps, Cumulative::Interest, "Interest paid"),
                     CumulativeSeries(s.engine, steps, Cumulative::Principal, "Principal paid")};
     return chart;

@@ -134,11 +134,11 @@ void ResetPPC(CalculatorState& state, ValueSet set) {
 }
 
 ChartData PpcChart(const PpcSheet& s) {
-    ChartData chart{"Payment", {}, {}, {}};
+    ChartData chart;
+    chart.xTitle = "Payment";
     if (s.engine.Payments().empty())
         return chart;
-    chart.series = {
-        BalanceSeries(s.engine, ScheduleSteps::Monthly, "With extra payment"),
-        BalanceSeries(WithoutPrepayments(s.engine), ScheduleSteps::Monthly, "Without extra payment")};
+    chart.series = {BalanceSeries(s.engine, ScheduleSteps::Monthly, "With extra payment"),
+                    BalanceWithoutPrepayments(s.engine, ScheduleSteps::Monthly, "Without extra payment")};
     return chart;
 }

@@ -89,7 +89,10 @@ std::optional<int> RefiBreakEven(const RcSheet& s) {
 }
 
 ChartData RcChart(const RcSheet& s) {
-    ChartData chart{"Month", {{"Net savings", {}}}, {}, {}};
+    ChartData chart;
+    chart.xTitle = "Month";
+    chart.series.resize(1);
+    chart.series[0].name = "Net savings";
     if (s.edtNewPayment.blank())
         return chart;  // the loans could not be computed
     // What the payments of both loans add up to by each month, less the closing costs: the

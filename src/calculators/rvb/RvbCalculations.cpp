@@ -79,7 +79,12 @@ void ResetRVB(CalculatorState& state, ValueSet set) {
 }
 
 ChartData RvbChart(const RvbSheet& s) {
-    ChartData chart{"Year", {{"Effective Gain of Owning", {}}, {"Actual Cost of Renting", {}}}, {}, {}};
+    ChartData chart;
+    chart.xTitle = "Year";
+    chart.xUnit = ChartUnit::Years;
+    chart.series.resize(2);
+    chart.series[0].name = "Effective Gain of Owning";
+    chart.series[1].name = "Actual Cost of Renting";
     // Each year is the whole comparison for a move after that year; the cap keeps the work bounded
     // (each year costs a pass over its months).
     const int years = std::min(s.edtRVBTerm.toInt(), MaxRvbChartYears);
