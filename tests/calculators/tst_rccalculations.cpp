@@ -182,6 +182,11 @@ void TestRcCalculations::breakEven_data() {
     QTest::newRow("the current loan ends first") << 6.0 << 200000.0 << 120 << 350 << ""
                                                  << "The current loan is paid off in 10 months, before the "
                                                     "monthly savings pay back the closing costs.";
+    // Its savings stop after ten months, the new payments go on to the sale.
+    QTest::newRow("the current loan ends long before the sale: no month 0")
+        << 6.0 << 0.0 << 240 << 350 << ""
+        << "The current loan is paid off in 10 months; with the new payments going on, by the sale in 240 "
+           "months the payments have cost $60,284.37 more than they saved.";
 }
 
 void TestRcCalculations::breakEven() {

@@ -56,9 +56,16 @@ std::string BreakEvenText(const RcSheet& s, std::optional<int> months) {
             return costs > 0 ? "The new payment saves nothing each month, so refinancing never pays back its "
                                "closing costs."
                              : "The new payment saves nothing each month.";
-        if (s.edtOldPaymentsRemaining.toInt() < (costs + saving - 1) / saving)
-            return "The current loan is paid off in " + std::to_string(s.edtOldPaymentsRemaining.toInt()) +
+        const int remaining = s.edtOldPaymentsRemaining.toInt();
+        if (remaining < (costs + saving - 1) / saving)
+            return "The current loan is paid off in " + std::to_string(remaining) +
                    " months, before the monthly savings pay back the closing costs.";
+        const std::int64_t net = Cents(s.edtTotalPaymentSaved) - std::max<std::int64_t>(costs, 0);
+        if (remaining < s.sellMonths && net < 0)
+            return "The current loan is paid off in " + std::to_string(remaining) +
+                   " months; with the new payments going on, by the sale in " + sale +
+                   " months the payments have cost " + MoneyText(double(-net) / 100) +
+                   " more than they saved" + (costs > 0 ? ", closing costs included." : ".");
         return "The monthly savings take longer than any loan term to pay back the closing costs.";
     }
     if (*months == 0)
@@ -79,11 +86,15 @@ std::optional<int> RefiBreakEven(const RcSheet& s) {
     // month 0 would read as a gain from the start while the savings only fall.
     if (saving <= 0)
         return std::nullopt;
+    // After the current loan's last payment nothing more is saved, and the new payments go on:
+    // savings lost again by the sale never pay back.
+    const int remaining = s.edtOldPaymentsRemaining.toInt();
+    if (remaining < s.sellMonths && Cents(s.edtTotalPaymentSaved) < std::max<std::int64_t>(costs, 0))
+        return std::nullopt;
     if (costs <= 0)
         return 0;
     const std::int64_t months = (costs + saving - 1) / saving;
-    // After the current loan's last payment nothing more is saved.
-    if (months > s.edtOldPaymentsRemaining.toInt() || months > CountMax)
+    if (months > remaining || months > CountMax)
         return std::nullopt;
     return static_cast<int>(months);
 }

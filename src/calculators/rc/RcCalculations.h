@@ -22,8 +22,9 @@ Recalculation Recalculate(RcSheet& sheet, const PreferredValues& prefs);
 
 // The months until the monthly payment savings repay the closing costs, rounded up: 0 without
 // closing costs when the new payment saves each month; none (nullopt) when it saves nothing (or
-// costs more), when the current loan is paid off before the savings repay the costs, or when
-// they would take longer than a count field holds.
+// costs more), when the current loan is paid off before the savings repay the costs or before
+// the sale with the savings lost again by then, or when they would take longer than a count
+// field holds.
 std::optional<int> RefiBreakEven(const RcSheet& sheet);
 
 // The savings chart: for each month from 0 to the months until sale, the payment savings so far
