@@ -7,9 +7,10 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QMenu>
 #include <QHBoxLayout>
-#include <QStackedWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "app/MainToolBar.h"
 #include "app/MissingDocumentsNotice.h"
 #include "app/PageRegistry.h"
+#include "app/PageStack.h"
 #include "app/PopupCalculator.h"
 #include "app/TfrmPrefs.h"
 #include "calculators/CalculationRefusal.h"
@@ -76,7 +78,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     lblCalculatorName_ = new VerticalLabel(central);
     lblCalculatorName_->setObjectName("lblCalculatorName");
     row->addWidget(lblCalculatorName_);
-    row->addWidget(nbkMain_, 1);
+    // A page larger than the window scrolls: the window's size is the user's, never a page's.
+    auto* scroller = new QScrollArea(central);
+    scroller->setObjectName("scrPages");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(nbkMain_);
+    row->addWidget(scroller, 1);
     setCentralWidget(central);
 
     statusBar()->setObjectName("StatusBar1");
@@ -84,8 +92,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
     gotoChosenCalculator(CalcId::Menu);
     ShowDefaultCalc();
-    // Open at a size that shows the largest page without scrolling.
-    resize(sizeHint().expandedTo(QSize(720, 520)));
+    resize(StartSize());
 }
 
 TfrmMain::~TfrmMain() {
@@ -177,26 +184,42 @@ void TfrmMain::createButtonBar() {
     });
 }
 
+QSize TfrmMain::StartSize() const {
+    QSize size = ViewSettings::windowSize();
+    if (!size.isValid())
+        size = DefaultSize;
+    // Never larger than the screen it opens on, with room for the window's frame.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance);
+        size = size.boundedTo(room);
+    }
+    return size.expandedTo(minimumSizeHint());
+}
+
 void TfrmMain::createPages() {
-    nbkMain_ = new QStackedWidget(this);
+    nbkMain_ = new PageStack(this);
     nbkMain_->setObjectName("nbkMain");
     nbkMain_->setFocusPolicy(Qt::StrongFocus);
     menuPage_ =
         new MainMenuPage([this](CalcId id) { gotoChosenCalculator(id); }, [this] { MnuHelpAboutClick(); });
     nbkMain_->addWidget(menuPage_);
-    for (const CalculatorModule& info : Modules())
-        pages_[static_cast<size_t>(info.id)] = CreatePage(info.id, *this);
-    for (CalculatorPage* p : pages_) {
-        if (!p)
-            continue;
-        nbkMain_->addWidget(p);
-        CompleteFieldTips(p);
-        // A press of a page's button or a choice in its lists is a change of the user's.
-        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
-            connect(b, &QAbstractButton::clicked, this, [this] { markModified(); });
-        for (QComboBox* c : p->findChildren<QComboBox*>())
-            connect(c, &QComboBox::activated, this, [this] { markModified(); });
-    }
+}
+
+CalculatorPage* TfrmMain::page(CalcId id) {
+    CalculatorPage*& p = pages_[static_cast<size_t>(id)];
+    if (p || id == CalcId::Menu)
+        return p;
+    // Built on its first visit, from the sheet as it stands: its results are already computed.
+    p = CreatePage(id, *this);
+    nbkMain_->addWidget(p);
+    CompleteFieldTips(p);
+    // A press of a page's button or a choice in its lists is a change of the user's.
+    for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, [this] { markModified(); });
+    for (QComboBox* c : p->findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, [this] { markModified(); });
+    RunGuarded([p] { p->refresh(); });
+    return p;
 }
 
 void TfrmMain::markModified() {
@@ -255,7 +278,7 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     else
         AllowPrinting();
     current_ = id;
-    nbkMain_->setCurrentWidget(pages_[i]);
+    nbkMain_->setCurrentWidget(page(id));
     toolBar_->btnReset->setEnabled(true);
     if (id == CalcId::QC)
         nbkMain_->setFocus(Qt::OtherFocusReason);
@@ -423,6 +446,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     FormClose();
+    // The size the user left the window at is the size of the next start.
+    if (!isMaximized() && !isFullScreen())
+        ViewSettings::setWindowSize(size());
     QMainWindow::closeEvent(event);
 }
 

@@ -28,7 +28,7 @@
 #include "widgets/PageHost.h"
 
 class QMenu;
-class QStackedWidget;
+class PageStack;
 class CalculatorPage;
 class DocumentCommands;
 class MissingDocumentsNotice;
@@ -96,7 +96,12 @@ public:
     // The math-error message, naming the calculator on whose page it arose.
     static std::string MathErrorText(CalcId id);
 
-    CalculatorPage* page(CalcId id) const { return pages_[static_cast<size_t>(id)]; }
+    // The calculator's page, built on its first visit (or first asked for); nullptr for the menu.
+    CalculatorPage* page(CalcId id);
+    // Whether the page was built yet.
+    bool hasPage(CalcId id) const { return pages_[static_cast<size_t>(id)] != nullptr; }
+    // The size of a first start: it fits a 1024 x 700 screen with the window's frame.
+    static constexpr QSize DefaultSize{1000, 640};
     // Printing, the preview and the exports; charts fill the reports through its pictures.
     ReportPrinting& printing() const { return *printing_; }
     // The File commands on the document (open, save, close, the "Reopen" list).
@@ -140,6 +145,9 @@ private:
     // Shows every page again after a reset and focuses the current page's first field.
     void afterReset();
     void createPages();
+    // The saved size, else the default, within the screen's available room.
+    QSize StartSize() const;
+    static constexpr int FrameAllowance = 40;
     void repairAfterMathError();
     void reportInputError(const InputError& error);
     void readPreferencesAtStart();
@@ -154,7 +162,7 @@ private:
     CalcId current_ = CalcId::Menu;
 
     VerticalLabel* lblCalculatorName_ = nullptr;
-    QStackedWidget* nbkMain_ = nullptr;
+    PageStack* nbkMain_ = nullptr;
     std::array<CalculatorPage*, CalculatorCount> pages_{};
     QWidget* menuPage_ = nullptr;
     std::unique_ptr<MainMenus> menus_;

@@ -60,6 +60,19 @@ QIcon SvgIcon(const QString& resource) {
     return QIcon(new SvgIconEngine(resource));
 }
 
+bool DesktopThemeHasActionIcons() {
+    // Without a desktop theme Qt falls back to "hicolor", which holds applications' icons only:
+    // every lookup of an action icon there fails after checking each of its folders. A theme that
+    // has no "document-open" has none of the standard action icons either, so one lookup decides.
+    static const bool has = [] {
+        const QString theme = QIcon::themeName();
+        return !theme.isEmpty() && theme != QLatin1String("hicolor") && QIcon::hasThemeIcon("document-open");
+    }();
+    return has;
+}
+
 QIcon ThemeOrOwnIcon(const QString& name) {
-    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : SvgIcon(":/icons/" + name + ".svg");
+    if (DesktopThemeHasActionIcons() && QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    return SvgIcon(":/icons/" + name + ".svg");
 }

@@ -76,7 +76,14 @@ QLineSeries* TestCharts::series(ChartView* view, const QString& name) const {
 }
 
 void TestCharts::viewsExistEmptyUntilShown() {
-    for (const char* name : {"chtAmort", "chtRC", "chtRVB", "chtPPC"}) {
+    // A page and its chart are made on the page's first visit; a page made for a test's asking
+    // holds its chart empty until it is shown.
+    for (auto [id, name] : {std::pair{CalcId::Amort, "chtAmort"},
+                            {CalcId::RC, "chtRC"},
+                            {CalcId::RVB, "chtRVB"},
+                            {CalcId::PPC, "chtPPC"}}) {
+        QVERIFY2(!chart(name), name);
+        window->page(id);
         ChartView* view = chart(name);
         QVERIFY2(view, name);
         QVERIFY2(!view->isBuilt(), name);
@@ -264,6 +271,7 @@ void TestCharts::copyAndSaveImage() {
     QImage saved(file);
     QCOMPARE(saved.size(), view->grab().size());
     QVERIFY(!view->saveImage(dir.filePath("missing/rvb.png")));
+    window->page(CalcId::PPC);
     QVERIFY(!chart("chtPPC")->picture(QSize(400, 300)).isNull());  // a chart never shown draws too
 }
 

@@ -20,6 +20,7 @@
 #include "calculators/amort/AmortCalculations.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
+#include "widgets/CalculatorPage.h"
 
 // "Compare Documents..." from the File menu: three documents chosen, one of them bad; the
 // table, its marks and headers, and the CSV export.
@@ -120,7 +121,8 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     QCOMPARE(rows.mid(in5 - 1, 4),
              QStringList({"Annual Percentage Rate (APR)", "In 5 Years: Total Paid",
                           "In 5 Years: Principal Paid Off", "Total Interest Percentage (TIP)"}));
-    QCOMPARE(cells[in5 + 2], FieldText(*window, "edtEccCTip") + "|" + FieldText(*window, "edtEccCTip"));
+    QWidget& ecc = *window->page(CalcId::ECC);
+    QCOMPARE(cells[in5 + 2], FieldText(ecc, "edtEccCTip") + "|" + FieldText(ecc, "edtEccCTip"));
     QCOMPARE(cells[0], "$100,000.00|$100,000.00");
     QCOMPARE(cells[1], "8.7500%|7.5000%");
     QVERIFY(bold);  // the lower rate

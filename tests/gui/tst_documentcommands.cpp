@@ -26,6 +26,7 @@
 #include "calculators/CalculatorState.h"
 #include "core/BuildInfo.h"
 #include "document/DocumentText.h"
+#include "widgets/CalculatorPage.h"
 
 // The File commands through the window: Open, Close, Save, Save As, Reopen, the caption and the
 // question on closing, with their file dialogs answered as a user would.
@@ -223,7 +224,7 @@ void TestDocumentCommands::closeForgetsTheDocument() {
     QVERIFY(current().empty());
     QCOMPARE(reopenList(), QStringList{path("a.qlm")});
     // The values stay; Save asks for a name again, and cancelling writes nothing.
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$7.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$7.00"));
     DialogAnswers cancel({QString()});
     action("mnuFileSave")->trigger();
     QCOMPARE(cancel.shown, QStringList{"dlgSave"});
@@ -246,7 +247,7 @@ void TestDocumentCommands::openPutsThePreviousDocumentOnTopOfReopen() {
         QCOMPARE(answers.shown, (QStringList{"dlgOpen", "dlgOpen"}));
     }
     QCOMPARE(caption(), Base + " - c.qlm");
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$3.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$3.00"));
     QCOMPARE(reopenList(), (QStringList{path("b.qlm"), path("a.qlm")}));
     auto* first = window->findChild<QAction*>("mnuReopenItem0");
     QCOMPARE(first->text(), "&1 " + path("b.qlm"));
@@ -330,7 +331,7 @@ void TestDocumentCommands::badDocumentChangesNothing() {
     }
     QCOMPARE(boxes.texts, QStringList{message});
     QCOMPARE(DocumentText(window->state()), before);
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$11.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$11.00"));
     // Open closed the good document first; the bad one never became current.
     QCOMPARE(caption(), Base);
     QVERIFY(current().empty());
@@ -348,7 +349,7 @@ void TestDocumentCommands::reopenLoadsWithoutChangingTheList() {
     QCOMPARE(list, (QStringList{path("b.qlm"), path("a.qlm")}));
     window->findChild<QAction*>("mnuReopenItem1")->trigger();
     QCOMPARE(caption(), Base + " - a.qlm");
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$1.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$1.00"));
     // Reopen does not close the current document first.
     window->findChild<QAction*>("mnuReopenItem0")->trigger();
     QCOMPARE(caption(), Base + " - b.qlm");
@@ -368,7 +369,7 @@ void TestDocumentCommands::reopenOfADeletedFileChangesNothing() {
     QCOMPARE(boxes.texts, QStringList{"Cannot open gone.qlm: the file does not exist."});
     QCOMPARE(caption(), Base + " - open.qlm");
     QCOMPARE(QString::fromStdString(current()), path("open.qlm"));
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$5.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$5.00"));
     QCOMPARE(reopenList(), QStringList{path("gone.qlm")});
 }
 
@@ -528,7 +529,7 @@ void TestDocumentCommands::commandLineOpensTheDocument() {
     makeDocument(path("from desktop.qlm"), 42);
     window->openCommandLineDocument(path("from desktop.qlm"));
     QCOMPARE(caption(), Base + " - from desktop.qlm");
-    QCOMPARE(FieldText(*window, "edtLA"), QString("$42.00"));
+    QCOMPARE(FieldText(*window->page(CalcId::QC), "edtLA"), QString("$42.00"));
     // No argument: nothing happens; a missing file: a message and nothing changes.
     window->openCommandLineDocument(QString());
     MessageBoxCatcher boxes;
