@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
+#include "widgets/StringTableModel.h"
 
 FittedColumns::FittedColumns(QTableView* grid, QStringList widest)
     : QObject(grid), grid_(grid), widest_(std::move(widest)) {
@@ -19,12 +20,19 @@ void FittedColumns::fit() {
     const QFontMetrics heading = grid_->horizontalHeader()->fontMetrics();
     constexpr int CellPadding = 12;
     const int columns = model != nullptr ? model->columnCount() : 0;
+    // A grid of cell texts names its longest texts; any other model is measured cell by cell.
+    const auto* texts = qobject_cast<const StringTableModel*>(model);
     fitted_.assign(size_t(columns), 0);
     for (int c = 0; c < columns; ++c) {
         int w = c < widest_.size() ? cell.horizontalAdvance(widest_[c]) : 0;
         w = std::max(w, heading.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()));
-        for (int r = 0; r < model->rowCount(); ++r)
-            w = std::max(w, cell.horizontalAdvance(model->index(r, c).data().toString()));
+        if (texts) {
+            for (const QString& text : texts->longestTexts(c))
+                w = std::max(w, cell.horizontalAdvance(text));
+        } else {
+            for (int r = 0; r < model->rowCount(); ++r)
+                w = std::max(w, cell.horizontalAdvance(model->index(r, c).data().toString()));
+        }
         fitted_[size_t(c)] = w + CellPadding;
     }
     const int needed = std::accumulate(fitted_.begin(), fitted_.end(), 0);

@@ -14,7 +14,7 @@ public:
 
     StringTableModel(const Cells& cells, QStringList headers, QObject* parent = nullptr);
 
-    // Call after the sheet's cells changed.
+    // Call after the sheet's cells changed: the model shows the cells as they are then.
     void reload();
     void setHeaders(QStringList headers);
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
@@ -24,8 +24,18 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The texts of a column that may be its widest, without measuring every cell: those of the
+    // greatest length, one for each arrangement of digits and other characters among them (the
+    // digits of a font are as wide as one another).
+    QStringList longestTexts(int column) const;
+
 private:
+    void count();
+
     const Cells& cells_;
+    // Counted at each reload, so a view asking for them per cell costs nothing.
+    int rows_ = 0;
+    int columns_ = 0;
     QStringList headers_;
     Qt::Alignment alignment_ = Qt::AlignRight | Qt::AlignVCenter;
 };
