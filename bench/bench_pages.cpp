@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <chrono>
 
 #include "app/TfrmMain.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
-#include "pages/ls/LsPage.h"
 #include "core/MessageSink.h"
+#include "pages/ls/LsPage.h"
+#include "widgets/CalculatorPage.h"
 
 // The heaviest recalculations a user can set off on a page, end to end through the main window
 // (offscreen): the handler, the grid's model, the events and the painting they cause.
@@ -102,5 +104,38 @@ BENCHMARK(FillRateTable)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A schedule of 32,767 rows (the most a document holds) shown on "Amort": the grid reloaded,
+// its columns fitted and the window painted. The rows alternate between two texts so each
+// iteration shows a changed schedule. `of_goal` is the mean time over the goal of 100 ms.
+void ShowLongSchedule(benchmark::State& state) {
+    App();
+    TfrmMain window;
+    window.show();
+    window.gotoChosenCalculator(CalcId::Amort);
+    QApplication::processEvents();
+    AmortSheet& s = window.state().amort;
+    auto rows = [](const char* balance) {
+        std::vector<std::vector<std::string>> cells(32767);
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = {std::to_string(i + 1), "Jan 2030", "$733.76", "$729.17", "$4.59", balance, ""};
+        return cells;
+    };
+    const auto first = rows("$99,995.41");
+    const auto second = rows("$1,234.56");
+    CalculatorPage* page = window.page(CalcId::Amort);
+    bool odd = false;
+    double seconds = 0;
+    for (auto _ : state) {
+        odd = !odd;
+        s.grdAmortization = odd ? first : second;
+        const auto start = std::chrono::steady_clock::now();
+        page->refresh();
+        QApplication::processEvents();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["of_goal"] = benchmark::Counter(seconds / 0.1, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ShowLongSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
