@@ -101,7 +101,7 @@ public:
     // Whether the page was built yet.
     bool hasPage(CalcId id) const { return pages_[static_cast<size_t>(id)] != nullptr; }
     // The size of a first start: it fits a 1024 x 700 screen with the window's frame.
-    static constexpr QSize DefaultSize{1000, 640};
+    static constexpr QSize DefaultSize{1000, 660};
     // Printing, the preview and the exports; charts fill the reports through its pictures.
     ReportPrinting& printing() const { return *printing_; }
     // The File commands on the document (open, save, close, the "Reopen" list).

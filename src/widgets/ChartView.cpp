@@ -68,7 +68,7 @@ ChartView::ChartView(const char* name, Source source, MessageSink& messages, QWi
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);  // the context menu is reachable from the keyboard
-    setMinimumSize(240, 160);
+    setMinimumSize(200, 160);
     setAccessibleDescription(
         "Chart; its values are shown in the status bar under the mouse. "
         "The context menu copies or saves it as an image.");

@@ -68,6 +68,9 @@ MaskedEdit::MaskedEdit(PictureMask mask, QWidget* parent) : QLineEdit(parent), m
     // Room for the widest text the mask shows, plus a little.
     int chars = std::max(format.maxLength, 6) + 2;
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(chars, '0')));
+    // A wide window gives its room to the grids and charts: a field never grows to more than
+    // twice what it holds.
+    setMaximumWidth(2 * minimumWidth());
     setLook(Look::Entry);
     connect(this, &QLineEdit::textEdited, this, [this] { userEdited_ = true; });
 }

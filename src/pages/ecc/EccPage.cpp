@@ -295,6 +295,8 @@ QWidget* EccPage::createResults() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    // Rows a little closer than the style's, so the column fits a 1024 x 700 screen.
+    grid->setVerticalSpacing(3);
     EccSheet& s = state().ecc;
     auto calc = [this] { this->calc(); };
     int row = 0;

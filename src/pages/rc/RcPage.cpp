@@ -77,16 +77,11 @@ QWidget* RcPage::createColumns() {
     SetHint(btnCalcFees_, "Itemize closing costs");
     g2->addWidget(btnCalcFees_, 3, 2);
     edtMonthsUntilSell_ = addField(g2, 4, 0, "Months Until You Will Sell", s.edtMonthsUntilSell, calc);
-    // The break-even sits beside the months until sale it is measured against.
-    auto* breakEvenCaption = new QLabel("Break-Even Month", fresh);
-    edtRefiBreakEven_ = makeField(s.edtRefiBreakEven, calc, Look::Result);
-    breakEvenCaption->setBuddy(edtRefiBreakEven_);
-    auto* breakEven = new QHBoxLayout;
-    breakEven->addWidget(breakEvenCaption);
-    breakEven->addWidget(edtRefiBreakEven_);
-    g2->addLayout(breakEven, 4, 2, 1, 2);
-    addField(g2, 5, 0, "Payment", s.edtNewPayment, calc, Look::Result);
-    g2->setRowStretch(6, 1);
+    // The break-even sits under the months until sale it is measured against; beside them the
+    // panel would not fit a small screen.
+    edtRefiBreakEven_ = addField(g2, 5, 0, "Break-Even Month", s.edtRefiBreakEven, calc, Look::Result);
+    addField(g2, 6, 0, "Payment", s.edtNewPayment, calc, Look::Result);
+    g2->setRowStretch(7, 1);
 
     // The savings run under both loans: the payments on the left, the equity on the right.
     auto* savings = new QGroupBox("Savings", box);
