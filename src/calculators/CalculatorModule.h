@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/CalculatorId.h"
+#include "calculators/ChartData.h"
 #include "calculators/FieldSpec.h"
 #include "calculators/NamedValue.h"
 #include "calculators/ValueSet.h"
@@ -51,6 +52,10 @@ struct CalculatorModule {
     std::vector<FieldSpec> fields;
     // Its values beyond the fixed layout, which documents keep as named lines.
     std::vector<NamedValue> (*namedValues)(CalculatorState&) = nullptr;
+    // Its chart, for those that draw one: the name of the view and of the report's picture it
+    // fills, and its series from the sheet as it stands.
+    const char* chartName = "";
+    ChartData (*chart)(const CalculatorState&) = nullptr;
 };
 
 // One module per CalcId, in its order.

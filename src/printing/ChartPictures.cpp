@@ -17,11 +17,13 @@ bool ChartPictures::hasPicture(const QString& name) const {
 }
 
 void ChartPictures::paintPicture(const QString& name, QPainter& painter, const QRectF& target) const {
-    ChartView* view = window_.findChild<ChartView*>(name);
-    if (!view)
-        return;
+    if (ChartView* view = window_.findChild<ChartView*>(name))
+        PaintChartPicture(*view, painter, target);
+}
+
+void PaintChartPicture(ChartView& view, QPainter& painter, const QRectF& target) {
     // The target is in device units. The chart is laid out as on a screen of 96 dots an inch,
     // so its labels come out at the size they have on screen beside the report's text.
     const qreal unit = painter.device()->logicalDpiX() / 96.0;
-    painter.drawImage(target, view->picture((target.size() / unit).toSize(), Sharpness));
+    painter.drawImage(target, view.picture((target.size() / unit).toSize(), Sharpness));
 }

@@ -2,7 +2,11 @@
 
 #include "reports/ReportRenderer.h"
 
+class ChartView;
 class QWidget;
+
+// Draws the chart into a report's picture area, laid out at the area's size for paper.
+void PaintChartPicture(ChartView& view, QPainter& painter, const QRectF& target);
 
 // Fills the reports' picture elements with the window's charts, found by name (the chart views
 // carry the names the reports use). A chart never shown is built for the occasion.

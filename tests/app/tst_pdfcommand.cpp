@@ -51,7 +51,10 @@ struct Quiet : MessageSink {
 
 QString Tool(const QString& tool, const QString& path) {
     QProcess p;
-    p.start(tool, tool == "pdftotext" ? QStringList{"-layout", path, "-"} : QStringList{path});
+    const QStringList args = tool == "pdftotext"   ? QStringList{"-layout", path, "-"}
+                             : tool == "pdfimages" ? QStringList{"-list", path}
+                                                   : QStringList{path};
+    p.start(tool, args);
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -83,17 +86,24 @@ void TestPdfCommand::writesThePagesReport_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("charts");  // the page's chart, as the window's print carries it
     QTest::newRow("Amort") << QStringList{"Amort"} << "Loan Amortization Schedule"
-                           << "(letter)";
+                           << "(letter)" << 1;
     QTest::newRow("AmortAnnual on A4")
         << QStringList{"AmortAnnual", "--page-size", "A4"} << "Annual Amortization Schedule"
-        << "(A4)";
+        << "(A4)" << 1;
     QTest::newRow("LS") << QStringList{"LS"} << "Chart of Monthly Payments"
-                        << "(letter)";
+                        << "(letter)" << 0;
     QTest::newRow("ECC") << QStringList{"ECC"} << "Estimated Closing Costs"
-                         << "(letter)";
+                         << "(letter)" << 0;
     QTest::newRow("HSP") << QStringList{"HSP"} << "Home Seller's Proceeds"
-                         << "(letter)";
+                         << "(letter)" << 0;
+    QTest::newRow("RC") << QStringList{"RC"} << "Refinancing"
+                        << "(letter)" << 1;
+    QTest::newRow("RVB") << QStringList{"RVB"} << "Rent"
+                         << "(letter)" << 1;
+    QTest::newRow("PPC") << QStringList{"PPC"} << "Prepayment"
+                         << "(letter)" << 1;
 }
 
 void TestPdfCommand::writesThePagesReport() {
@@ -108,6 +118,9 @@ void TestPdfCommand::writesThePagesReport() {
     QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors));
     QVERIFY(Tool("pdftotext", out).contains(title));
     QVERIFY(Tool("pdfinfo", out).contains(paper));
+    QFETCH(int, charts);
+    // pdfimages lists two lines of headings, then one line per image.
+    QCOMPARE(Tool("pdfimages", out).split('\n', Qt::SkipEmptyParts).size() - 2, charts);
 }
 
 void TestPdfCommand::refusesWithAMessageAndNoOutput_data() {

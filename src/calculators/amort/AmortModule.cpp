@@ -72,6 +72,8 @@ const CalculatorModule& AmortModule() {
                 {"edtExtraAmount", Money13, 0, ZeroValue::Kept, Of<&AmortSheet::edtExtraAmount>},
             },
         .namedValues = [](CalculatorState& s) { return AmortNamedValues(s.amort); },
+        .chartName = "chtAmort",
+        .chart = [](const CalculatorState& s) { return AmortChart(s.amort); },
     };
     return module;
 }

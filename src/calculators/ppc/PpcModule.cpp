@@ -60,6 +60,8 @@ const CalculatorModule& PpcModule() {
                 {"edtPPCFromPmt", Calculated, 0, ZeroValue::Kept, Of<&PpcSheet::edtPPCFromPmt>},
                 {"edtPPCToPmt", Calculated, 0, ZeroValue::Kept, Of<&PpcSheet::edtPPCToPmt>},
             },
+        .chartName = "chtPPC",
+        .chart = [](const CalculatorState& s) { return PpcChart(s.ppc); },
     };
     return module;
 }

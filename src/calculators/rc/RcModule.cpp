@@ -72,6 +72,8 @@ const CalculatorModule& RcModule() {
                 {"edtPrepaymentPenalty", Money13, 0, ZeroValue::Kept, Of<&RcSheet::edtPrepaymentPenalty>},
                 {"edtClosingFees", Calculated, 0, ZeroValue::Kept, Of<&RcSheet::edtClosingFees>},
             },
+        .chartName = "chtRC",
+        .chart = [](const CalculatorState& s) { return RcChart(s.rc); },
     };
     return module;
 }

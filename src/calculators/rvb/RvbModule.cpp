@@ -59,6 +59,8 @@ const CalculatorModule& RvbModule() {
                  Of<&RvbSheet::edtRVBValueOfRenting>},
                 {"edtRVBGain", Calculated, 86, ZeroValue::Zero, Of<&RvbSheet::edtRVBGain>},
             },
+        .chartName = "chtRVB",
+        .chart = [](const CalculatorState& s) { return RvbChart(s.rvb); },
     };
     return module;
 }
