@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <chrono>
+#include <ctime>
+#include <memory>
 
 #include "app/TfrmMain.h"
+#include "calculators/CalculatorModule.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "core/MessageSink.h"
@@ -137,5 +140,31 @@ void ShowLongSchedule(benchmark::State& state) {
     state.counters["of_goal"] = benchmark::Counter(seconds / 0.1, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ShowLongSchedule)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The first visit of each page in a window just started: the page built from its sheet,
+// entered and painted, in CPU time. `of_goal` is the mean over the goal of 40 ms.
+void FirstVisit(benchmark::State& state) {
+    App();
+    const CalcId id = static_cast<CalcId>(state.range(0));
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TfrmMain>();
+        window->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const std::clock_t start = std::clock();
+        window->gotoChosenCalculator(id);
+        QApplication::processEvents();
+        seconds += double(std::clock() - start) / CLOCKS_PER_SEC;
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(ModuleOf(id).pageName);
+    state.counters["cpu_ms"] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["of_goal"] = benchmark::Counter(seconds / 0.04, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FirstVisit)->DenseRange(1, CalculatorCount - 1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

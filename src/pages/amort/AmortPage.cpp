@@ -336,6 +336,7 @@ void AmortPage::createSchedule() {
     }
     host().AllowPrinting();
     refresh();
+    scheduleMadeFrom_ = scheduleInputs();
 }
 
 void AmortPage::cbMonthChange() {
@@ -403,11 +404,31 @@ void AmortPage::btnAnnualMonthlyClick() {
 }
 
 void AmortPage::enter() {
-    state().amort.btnAddExtraEnabled = true;
+    AmortSheet& s = state().amort;
+    s.btnAddExtraEnabled = true;
+    // A visit after nothing changed shows the schedule as it is, without making it again.
+    if (!s.grdAmortization.empty() && scheduleMadeFrom_ == scheduleInputs() &&
+        shownMonthly_ == s.grdAmortization) {
+        host().AllowPrinting();
+        refresh();
+        edtMortAmt_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     host().DisallowPrinting();
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
     createSchedule();
+}
+
+std::vector<std::string> AmortPage::scheduleInputs() const {
+    const AmortSheet& s = state().amort;
+    return {s.edtMortAmt.text(),
+            s.edtIRate.text(),
+            s.edtNumPmts.text(),
+            s.edtAmortPayment.text(),
+            s.cbMonth,
+            s.edtYear.text(),
+            std::to_string(state().prefs.Month)};
 }
 
 void AmortPage::afterMathError(bool current) {

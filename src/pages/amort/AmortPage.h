@@ -72,4 +72,7 @@ private:
     // What the grids showed at the last refresh: a refresh that changes nothing keeps the
     // scroll position and selection.
     std::vector<std::vector<std::string>> shownMonthly_, shownAnnual_;
+    // The loan's inputs the schedule was last made from (with the rows shown, what a visit keeps).
+    std::vector<std::string> scheduleInputs() const;
+    std::vector<std::string> scheduleMadeFrom_;
 };
