@@ -171,7 +171,7 @@ private:
     MissingDocumentsNotice* missingDocuments_ = nullptr;
     ReportPrinting* printing_ = nullptr;
     HelpService* help_ = nullptr;
-    ChartPictures chartPictures_{*this};
+    ChartPictures chartPictures_{state_, messages_};
     QMenu* mnuPopReset_ = nullptr;
     bool reportingError_ = false;
     // What the version page said lives for the whole run, so it is fetched once.

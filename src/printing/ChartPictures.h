@@ -2,21 +2,20 @@
 
 #include "reports/ReportRenderer.h"
 
-class ChartView;
-class QWidget;
+class MessageSink;
+struct CalculatorState;
 
-// Draws the chart into a report's picture area, laid out at the area's size for paper.
-void PaintChartPicture(ChartView& view, QPainter& painter, const QRectF& target);
-
-// Fills the reports' picture elements with the window's charts, found by name (the chart views
-// carry the names the reports use). A chart never shown is built for the occasion.
+// Fills the reports' picture elements with the calculators' charts, drawn from their sheets as
+// they stand (the module names each chart and computes its series): the window's print, its
+// preview and the command line's PDF draw the same chart, whether or not its page was built.
 class ChartPictures : public ReportPictures {
 public:
-    explicit ChartPictures(QWidget& window) : window_(window) {}
+    ChartPictures(const CalculatorState& state, MessageSink& messages) : state_(state), messages_(messages) {}
 
     bool hasPicture(const QString& name) const override;
     void paintPicture(const QString& name, QPainter& painter, const QRectF& target) const override;
 
 private:
-    QWidget& window_;
+    const CalculatorState& state_;
+    MessageSink& messages_;
 };

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -26,7 +25,6 @@
 #include "printing/ChartPictures.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRenderer.h"
-#include "widgets/ChartView.h"
 
 namespace {
 
@@ -107,27 +105,6 @@ void OpenAndEnter(CalculatorState& state, const std::string& text, const Argumen
     state.amort.annualShown = a.annual;
 }
 
-// The page's chart for its report, drawn from the sheet: the chart alone, with no window or page.
-class SheetChart : public ReportPictures {
-public:
-    SheetChart(const CalculatorModule& module, const CalculatorState& state, MessageSink& sink)
-        : module_(module), state_(state), sink_(sink) {}
-
-    bool hasPicture(const QString& name) const override { return module_.chart && name == module_.chartName; }
-    void paintPicture(const QString& name, QPainter& painter, const QRectF& target) const override {
-        if (!hasPicture(name))
-            return;
-        ChartView view(
-            module_.chartName, [this] { return module_.chart(state_); }, sink_);
-        PaintChartPicture(view, painter, target);
-    }
-
-private:
-    const CalculatorModule& module_;
-    const CalculatorState& state_;
-    MessageSink& sink_;
-};
-
 }  // namespace
 
 int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
@@ -138,8 +115,8 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
     // A chart needs the widget kit; a page without one starts the lighter graphics kit alone.
     Arguments named;
     const bool drawsChart = FindPage(request.page, named) && ModuleOf(named.page).chart != nullptr;
-    std::unique_ptr<QGuiApplication> app =
-        drawsChart ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
+    std::unique_ptr<QGuiApplication> app = drawsChart ? std::make_unique<QApplication>(argc, argv)
+                                                      : std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setOrganizationName("Tallowmark");
     QGuiApplication::setApplicationName(BuildInfo::ApplicationTitle);
 
@@ -174,7 +151,7 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
         return Fail(PdfExit::NothingToPrint, QString("the page %1 has nothing to print").arg(request.page));
     const PageFrame frame = CurrentPageFrame();
     try {
-        const SheetChart chart(ModuleOf(a.page), state, sink);
+        const ChartPictures chart(state, sink);
         SaveDocumentFile(a.output, RenderPdf(*report, frame, a.paper, &chart).toStdString());
     } catch (const DocumentError& e) {
         return Fail(PdfExit::NotWritten, "cannot write " + a.output + ": " + e.what());
