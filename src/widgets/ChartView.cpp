@@ -45,6 +45,8 @@ double NiceStep(double range, double parts) {
 
 // Months are marked in whole years once there are more than a few years of them.
 double MonthStep(double months, double parts) {
+    // Three labels at least, so a narrow chart still shows its middle.
+    parts = std::max(parts, 3.0);
     for (double step : {1.0, 2.0, 3.0, 6.0, 12.0, 24.0, 36.0, 60.0, 120.0, 240.0, 600.0})
         if (months / step <= parts)
             return step;
@@ -216,7 +218,7 @@ void ChartView::layoutLegend() {
     if (legend->isAttachedToChart())
         legend->detachFromChart();
     legend->setAlignment(Qt::AlignLeft);
-    const double height = names * (metrics.height() + 6) + 12;
+    const double height = names * (metrics.height() + 12) + 12;
     chart()->setMargins(QMargins(4, 4, 4, 4 + int(std::ceil(height))));
     legend->setGeometry(QRectF(4, size.height() - height - 2, size.width() - 8, height));
     legend->update();

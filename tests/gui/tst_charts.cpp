@@ -332,7 +332,8 @@ void TestCharts::axesLegendsAndCoveredLines() {
     // Whole years of months, as many as the narrow chart has room for.
     QCOMPARE(std::fmod(months->tickInterval(), 12.0), 0.0);
     QCOMPARE(months->max(), 360.0);
-    QVERIFY(months->max() / months->tickInterval() <= (view->width() - 90) / 60.0 + 1);
+    // About a label for every 60 pixels, three steps at the least, and the axis ends with the loan.
+    QVERIFY(months->max() / months->tickInterval() <= std::max((view->width() - 90) / 60.0, 3.0) + 1);
     // No prepayments: the two balances are one line, the one without prepayments dashed over it.
     QCOMPARE(series(view, "Balance")->points(), series(view, "Without prepayments")->points());
     QCOMPARE(series(view, "Without prepayments")->pen().style(), Qt::DashLine);
