@@ -10,9 +10,9 @@
 #include "calculators/CalculatorModule.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ls/LsCalculations.h"
-#include "core/MessageSink.h"
 #include "pages/ls/LsPage.h"
 #include "widgets/CalculatorPage.h"
+#include "widgets/MessageSink.h"
 
 // The heaviest recalculations a user can set off on a page, end to end through the main window
 // (offscreen): the handler, the grid's model, the events and the painting they cause.

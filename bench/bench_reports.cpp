@@ -4,7 +4,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRenderer.h"
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 
 #include "calculators/CalculatorState.h"
-#include "calculators/amort/AmortCalculations.h"
 #include "core/BuildInfo.h"
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
@@ -71,7 +70,7 @@ void DocumentCommands::warn(const QString& text) {
 bool DocumentCommands::read(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     try {
-        ReadDocument(host_.state(), ReadDocumentFile(full));
+        OpenDocumentText(host_.state(), ReadDocumentFile(full));
     } catch (const DocumentError& e) {
         warn(
             QString("Cannot open %1: %2.").arg(QFileInfo(full).fileName(), QString::fromStdString(e.what())));
@@ -79,9 +78,6 @@ bool DocumentCommands::read(const QString& path) {
     }
     setCurrent(full);
     setModified(false);
-    // The document is read; what fails from here on is a calculation and reported as one.
-    QuietErrors quiet;
-    RunGuarded([this] { RecalculateAfterReading(host_.state(), host_.currentCalculator()); });
     return true;
 }
 
@@ -121,12 +117,6 @@ void DocumentCommands::openChosen(const std::function<QString()>& choose) {
 bool DocumentCommands::openDocument(const QString& path) {
     if (!read(path))
         return false;
-    // Open, unlike Reopen, makes the schedule again from the loaded loan (keeping its prepayments).
-    QuietErrors quiet;
-    RunGuarded([this] {
-        CalculatorState& s = host_.state();
-        CalcAmortization(s.amort, s.prefs, host_.messages());
-    });
     afterRead_();
     return true;
 }
@@ -144,9 +134,7 @@ bool DocumentCommands::btnSaveClick() {
 }
 
 bool DocumentCommands::mnuFileSaveAsClick() {
-    const bool saved = saveAs();
-    CreatePrepaymentList(host_.state().amort);
-    return saved;
+    return saveAs();
 }
 
 bool DocumentCommands::saveAs() {

@@ -155,13 +155,8 @@ void TfrmMain::mnuPreferencesSetValuesClick() {
     repaint();
     if (!TfrmPrefs::mnuPreferencesSetValuesClick(state_.prefs, this))
         return;
-    // Saved preferences hold at once (the PMI table, the ratios): what reads them is computed
-    // again, silently, and the page showing shows it.
-    QuietErrors quiet;
-    for (const CalculatorModule& module : Modules()) {
-        if (module.recalculate)
-            RunGuarded([&] { module.recalculate(state_); });
-    }
+    // Every figure follows the saved values at once (the PMI rates, the qualifying ratios, ...).
+    RecalculateAll(state_);
     refreshPages();
 }
 
@@ -282,7 +277,9 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     toolBar_->btnReset->setEnabled(true);
     if (id == CalcId::QC)
         nbkMain_->setFocus(Qt::OtherFocusReason);
-    QuietErrors quiet;  // visiting a page is no request for its results
+    // Visiting a page is no request for its results: recalculated silently.
+    QuietErrors quiet;
+    RecalculateCalculator(state_, id);
     pages_[i]->enter();
 }
 
@@ -487,7 +484,7 @@ void TfrmMain::resetThisCalculator(ValueSet set) {
 void TfrmMain::ResetAllToZero() {
     markModified();
     QuietErrors quiet;
-    RunGuarded([this] { ::ResetAllToZero(state_, current_, PreferredReset::ToZero); });
+    RunGuarded([this] { ::ResetAllToZero(state_, PreferredReset::ToZero); });
     afterReset();
 }
 
@@ -500,7 +497,7 @@ void TfrmMain::ResetAllToSamples() {
 
 void TfrmMain::CreateNewFile() {
     QuietErrors quiet;
-    RunGuarded([this] { ResetToStartValues(state_, current_); });
+    RunGuarded([this] { ResetToStartValues(state_); });
     afterReset();
 }
 

@@ -23,7 +23,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/ValueSet.h"
 #include "core/BuildInfo.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "printing/ChartPictures.h"
 #include "widgets/PageHost.h"
 

@@ -20,7 +20,7 @@ public:
     explicit TfrmPrefs(PreferredValues& prefs, QWidget* parent = nullptr);
 
     // Opens the dialog over `owner`. The dialog only opens when every value of the file could be
-    // shown: a bad one throws (the error report says so) and nothing can be saved. True when the
+    // shown: a bad one throws (the error report says so) and nothing can be saved. Whether the
     // values were saved.
     static bool mnuPreferencesSetValuesClick(PreferredValues& prefs, QWidget* owner);
 

@@ -8,6 +8,7 @@
 #include "calculators/ChartData.h"
 #include "calculators/FieldSpec.h"
 #include "calculators/NamedValue.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 
 struct CalculatorState;
@@ -34,20 +35,21 @@ struct CalculatorModule {
     const char* helpTopic;   // its page in the compiled help
     const char* focusField;  // the objectName its reset focuses; empty for the menu
 
-    // Its zero or sample values; nothing for the menu.
+    // Its zero or sample values; nothing for the menu. The recalculation follows.
     void (*reset)(CalculatorState&, ValueSet) = nullptr;
     // Its part in "Reset ALL Calculators to Zero Values" after its fields took their
-    // FieldSpec::zero (the closing-cost panels' defaults, the schedule made again, ...);
-    // `showing` tells whether its page is the current one.
-    void (*afterZeroAll)(CalculatorState&, bool showing) = nullptr;
+    // FieldSpec::zero (the closing-cost panels' defaults, a new schedule, ...); the recalculation
+    // follows.
+    void (*afterZeroAll)(CalculatorState&) = nullptr;
     // Its part in "Use Sample Values for ALL Calculators" where that is not its own reset.
     void (*samplesInAll)(CalculatorState&) = nullptr;
-    // What entering its page computes (the loan spread table, the closing-cost estimate); may
-    // throw what the calculation meets.
-    void (*recalculate)(CalculatorState&) = nullptr;
-    // What is computed after a document was read that no document holds; `showing` tells
-    // whether its page is the current one. Silent.
-    void (*afterReading)(CalculatorState&, bool showing) = nullptr;
+    // Its one silent recalculation, the calculator's Recalculate(sheet, preferences) with what the
+    // page takes from the preferred values: every result, sentence, highlight and chart series
+    // from its inputs and choices, what cannot be computed blank. It is how the window recomputes
+    // the calculator on entering its page, after a reset, after a document was read and after
+    // the preferences were saved, and how --pdf does; what it hands back is raised only on the
+    // user's own act. None for the menu.
+    Recalculation (*recalculate)(CalculatorState&) = nullptr;
 
     std::vector<FieldSpec> fields;
     // Its values beyond the fixed layout, which documents keep as named lines.
@@ -61,3 +63,9 @@ struct CalculatorModule {
 // One module per CalcId, in its order.
 const std::array<std::reference_wrapper<const CalculatorModule>, CalculatorCount>& Modules();
 const CalculatorModule& ModuleOf(CalcId id);
+
+// The calculator's recalculation (nothing for the menu), silently; the caller decides whether to
+// raise what it hands back.
+Recalculation RecalculateCalculator(CalculatorState& state, CalcId id);
+// Every calculator's recalculation, silently: what a document read or saved preferences leave.
+void RecalculateAll(CalculatorState& state);

@@ -24,3 +24,14 @@ const std::array<std::reference_wrapper<const CalculatorModule>, CalculatorCount
 const CalculatorModule& ModuleOf(CalcId id) {
     return Modules()[static_cast<size_t>(id)];
 }
+
+Recalculation RecalculateCalculator(CalculatorState& state, CalcId id) {
+    if (auto recalculate = ModuleOf(id).recalculate)
+        return recalculate(state);
+    return {};
+}
+
+void RecalculateAll(CalculatorState& state) {
+    for (const CalculatorModule& module : Modules())
+        RecalculateCalculator(state, module.id);
+}

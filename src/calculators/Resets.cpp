@@ -35,9 +35,10 @@ void WriteZeroValue(const FieldSpec& spec, CalculatorState& state) {
 void ResetCalculator(CalculatorState& state, CalcId id, ValueSet set) {
     if (auto reset = ModuleOf(id).reset)
         reset(state, set);
+    RecalculateCalculator(state, id);
 }
 
-void ResetAllToZero(CalculatorState& state, CalcId current, PreferredReset preferred) {
+void ResetAllToZero(CalculatorState& state, PreferredReset preferred) {
     PreferredValues& p = state.prefs;
     if (preferred == PreferredReset::ToZero) {
         p.DefaultValueSet = 0;
@@ -54,8 +55,9 @@ void ResetAllToZero(CalculatorState& state, CalcId current, PreferredReset prefe
     }
     for (const CalculatorModule& module : Modules()) {
         if (module.afterZeroAll)
-            module.afterZeroAll(state, module.id == current);
+            module.afterZeroAll(state);
     }
+    RecalculateAll(state);
 }
 
 void ResetAllToSamples(CalculatorState& state) {
@@ -65,16 +67,19 @@ void ResetAllToSamples(CalculatorState& state) {
         else if (module.reset)
             module.reset(state, ValueSet::Samples);
     }
+    RecalculateAll(state);
 }
 
-void ResetToStartValues(CalculatorState& state, CalcId current) {
+void ResetToStartValues(CalculatorState& state) {
     const ValueSet set = PreferredValueSet(state.prefs);
     if (set == ValueSet::Samples)
         return ResetAllToSamples(state);
     // The two engines and their prepayment state are the schedules' own resets' to clear.
-    for (CalcId id : {CalcId::Amort, CalcId::PPC})
-        ResetCalculator(state, id, set);
-    ResetAllToZero(state, current, PreferredReset::Keep);
+    for (CalcId id : {CalcId::Amort, CalcId::PPC}) {
+        if (auto reset = ModuleOf(id).reset)
+            reset(state, set);
+    }
+    ResetAllToZero(state, PreferredReset::Keep);
 }
 
 const char* ResetFocusName(CalcId id) {

@@ -5,7 +5,8 @@
 
 struct CalculatorState;
 
-// The zero and sample values of the calculators, from their modules; silent. The resets leave the stored
+// The zero and sample values of the calculators, from their modules, each followed by the
+// calculator's recalculation; silent. The resets leave the stored
 // DefaultValueSet as it is; the caller moves the focus (ResetFocusName) when that calculator's page is
 // showing.
 
@@ -22,8 +23,8 @@ enum class PreferredReset { ToZero, Keep };
 // extra amount keep their values; the month controls get the start-up month, the schedule's year
 // the start-up year, and the hidden PMI reserve months stay 2. The closing-cost panels get the
 // preferences' line items and counts, and their totals. The schedule is made again from
-// the zeroed loan; the loan spread table is refilled when `current` is its page.
-void ResetAllToZero(CalculatorState& state, CalcId current, PreferredReset preferred);
+// the zeroed loan, and every calculator recalculated.
+void ResetAllToZero(CalculatorState& state, PreferredReset preferred);
 
 // Every calculator's sample values, by the calculator's own reset; DefaultValueSet keeps its value. The
 // schedule and the closing-cost estimate are always computed; the schedule's prepayment panel
@@ -34,7 +35,7 @@ void ResetAllToSamples(CalculatorState& state);
 // every calculator its samples, or zero values. Either way the preferred values read from the
 // file stay (zeroing them would leave the value set, the default calculator and the general
 // values of the file unused, and the first document saved would carry zeros).
-void ResetToStartValues(CalculatorState& state, CalcId current);
+void ResetToStartValues(CalculatorState& state);
 
 // The objectName of the control a calculator's reset puts the focus on; empty for the menu.
 const char* ResetFocusName(CalcId id);

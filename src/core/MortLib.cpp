@@ -8,7 +8,6 @@
 
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
-#include "core/MessageSink.h"
 #include "core/Money.h"
 
 namespace {
@@ -210,18 +209,15 @@ void TMortgage::amortize(Periods periodsPerYear) {
     }
 }
 
-bool TMortgage::Refuse() {
-    if (sink_ != nullptr) {
-        sink_->showInformation(PrepaymentMessage);
-    }
-    return false;
+PrepaymentResult TMortgage::Refuse() {
+    return {false, PrepaymentMessage};
 }
 
-bool TMortgage::SetPrepayment(int k, double amount) {
+PrepaymentResult TMortgage::SetPrepayment(int k, double amount) {
     return SetPrepaymentRange(k, k, amount);
 }
 
-bool TMortgage::SetPrepaymentRange(int first, int last, double amount) {
+PrepaymentResult TMortgage::SetPrepaymentRange(int first, int last, double amount) {
     if (first < 1 || first > last || last > n_ || !ValidPrepayment(amount)) {
         return Refuse();
     }
@@ -230,14 +226,14 @@ bool TMortgage::SetPrepaymentRange(int first, int last, double amount) {
         prepaymentCents_[static_cast<std::size_t>(k - 1)] = cents;
     }
     Amortize();
-    return true;
+    return {};
 }
 
-bool TMortgage::SetPrepaymentsFrom(int first, double amount) {
+PrepaymentResult TMortgage::SetPrepaymentsFrom(int first, double amount) {
     return SetPrepaymentRange(first, n_, amount);
 }
 
-bool TMortgage::SetPrepaymentsEveryYear(int first, int month, double amount) {
+PrepaymentResult TMortgage::SetPrepaymentsEveryYear(int first, int month, double amount) {
     if (first < 1 || first > n_ || month < 1 || month > 12 || !IsDated() || !ValidPrepayment(amount)) {
         return Refuse();
     }
@@ -248,10 +244,10 @@ bool TMortgage::SetPrepaymentsEveryYear(int first, int month, double amount) {
         }
     }
     Amortize();
-    return true;
+    return {};
 }
 
-bool TMortgage::SetPrepayments(const std::vector<std::pair<int, double>>& prepayments) {
+PrepaymentResult TMortgage::SetPrepayments(const std::vector<std::pair<int, double>>& prepayments) {
     bool allValid = true;
     bool changed = false;
     for (const auto& [k, amount] : prepayments) {
@@ -265,7 +261,7 @@ bool TMortgage::SetPrepayments(const std::vector<std::pair<int, double>>& prepay
     if (changed) {
         Amortize();
     }
-    return allValid ? true : Refuse();
+    return allValid ? PrepaymentResult{} : Refuse();
 }
 
 void TMortgage::ClearPrepayments() {

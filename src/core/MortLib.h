@@ -8,8 +8,6 @@
 
 #include "core/Money.h"
 
-class MessageSink;
-
 // No amount of a schedule, a row's or a total, reaches this many dollars (a wider loan is a
 // MathError): the schedule's money text of every amount ("$9,999,999,999,999.99") reads back.
 inline constexpr double ScheduleAmountLimit = 1e13;
@@ -35,6 +33,15 @@ struct TPayment {
 // Nine texts of a row: payment number, month, year, then principal, interest, total principal,
 // total interest, prepayment and balance as fixed two-decimal numbers right-aligned in 12 characters.
 std::array<std::string, 9> FormatPaymentRow(const TPayment& row);
+
+// What a prepayment operation hands back: whether it was applied and, when it was refused, the
+// notice for the user (TMortgage::PrepaymentMessage). The engine shows nothing itself; the handler
+// of the user's act decides whether the notice is shown.
+struct PrepaymentResult {
+    bool applied = true;
+    std::string notice;  // empty when applied
+    operator bool() const { return applied; }  // NOLINT(google-explicit-constructor): reads as the old bool
+};
 
 // The amortization engine: a dated (or undated) month-by-month schedule with prepayments.
 // Money is kept in whole cents and the rate as the exact 4-decimal percent of its field, so
@@ -62,20 +69,18 @@ public:
     void Amortize();
 
     // Prepayment operations. A payment number outside 1..n, a bad range or a negative amount
-    // shows PrepaymentMessage through the sink and changes nothing (the result is false).
+    // changes nothing and is refused with PrepaymentMessage as the result's notice.
     // After each recomputation a row's prepayment is what was actually applied: on the payoff
     // row only the part needed, after it 0. So the rows alone reproduce the schedule.
-    bool SetPrepayment(int k, double amount);
-    bool SetPrepaymentRange(int first, int last, double amount);
-    bool SetPrepaymentsFrom(int first, double amount);
+    PrepaymentResult SetPrepayment(int k, double amount);
+    PrepaymentResult SetPrepaymentRange(int first, int last, double amount);
+    PrepaymentResult SetPrepaymentsFrom(int first, double amount);
     // The payments from `first` on that fall in calendar `month` (1 to 12): one a year.
-    bool SetPrepaymentsEveryYear(int first, int month, double amount);
+    PrepaymentResult SetPrepaymentsEveryYear(int first, int month, double amount);
     // Sets several prepayments at once and recomputes once; entries naming no payment or with a
-    // negative amount are dropped with one message. Returns false when any entry was dropped.
-    bool SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);
+    // negative amount are dropped with one notice; the result is refused when any entry was dropped.
+    PrepaymentResult SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);
     void ClearPrepayments();
-
-    void setMessageSink(MessageSink* sink) { sink_ = sink; }
 
     int NumberOfPayments() const { return n_; }
     double Payment() const;  // the level payment rounded to cents
@@ -102,7 +107,7 @@ private:
     // Create with the formula's payment when `payment` is null.
     void create(int n, double principal, double annualRate, int periodsPerYear, int startMonth, int startYear,
                 const Money* payment);
-    bool Refuse();  // shows the prepayment message; always false
+    static PrepaymentResult Refuse();  // not applied, with the prepayment message
     // Amortize with the periods per year as an int or, for monthly schedules, a constant.
     template <typename Periods>
     void amortize(Periods periodsPerYear);
@@ -116,5 +121,4 @@ private:
     std::int64_t paymentCents_ = 0;
     std::vector<std::int64_t> prepaymentCents_;  // one per row, the amounts Amortize works from
     std::vector<TPayment> rows_;
-    MessageSink* sink_ = nullptr;
 };

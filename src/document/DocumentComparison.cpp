@@ -70,11 +70,12 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
         }
     }
     Put(d, KeyFigure::CashToClose, state.ecc.edtEccCCashRequiredToClose);
-    // The estimate as opening the document recalculates it.
-    Put(d, KeyFigure::Apr, state.ecc.edtEccCAPR);
-    Put(d, KeyFigure::In5Paid, state.ecc.edtEccCIn5Paid);
-    Put(d, KeyFigure::In5Principal, state.ecc.edtEccCIn5Principal);
-    Put(d, KeyFigure::TotalInterestPercent, state.ecc.edtEccCTip);
+    // Documents do not keep the estimate: opening the document worked it out again.
+    const EccSheet& ecc = state.ecc;
+    Put(d, KeyFigure::Apr, ecc.edtEccCAPR);
+    Put(d, KeyFigure::In5Paid, ecc.edtEccCIn5Paid);
+    Put(d, KeyFigure::In5Principal, ecc.edtEccCIn5Principal);
+    Put(d, KeyFigure::TotalInterestPercent, ecc.edtEccCTip);
     Put(d, KeyFigure::TotalSaved, state.rc.edtTotalSaved);
     Put(d, KeyFigure::NetProceeds, state.hsp.edtHSPNetGain);
     return d;
@@ -82,9 +83,7 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
 
 ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_view text, std::string name) {
     CalculatorState state = base;
-    ReadDocument(state, text);
-    // The figures opening it shows: the same recalculation, silent as reading is.
-    RecalculateAfterReading(state, CalcId::Menu);
+    OpenDocumentText(state, text);
     return KeyFiguresOf(state, std::move(name));
 }
 

@@ -244,7 +244,9 @@ std::string DocumentText(const CalculatorState& state) {
 }
 
 std::string WriteDocument(CalculatorState& state) {
-    CreatePrepaymentList(state.amort);
+    // A schedule that could not be made keeps its prepayment list for the next one.
+    if (HasSchedule(state.amort))
+        CreatePrepaymentList(state.amort);
     return DocumentText(state);
 }
 
@@ -379,7 +381,7 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
 
     // A new selection of the loan spread calculation acts as the user's click, silently. When its
     // table cannot be filled it keeps its clean layout and the figures as the document holds them
-    // (so it writes back as it was read), and the page's next fill reports the error.
+    // (so it writes back as it was read); opening the document recalculates them.
     const int item = next.ls.rgCalculate;
     next.ls.rgCalculate = selected;
     const LsSheet asRead = next.ls;
@@ -394,9 +396,8 @@ void ReadDocument(CalculatorState& state, std::string_view text) {
     state = next;
 }
 
-void RecalculateAfterReading(CalculatorState& state, CalcId current) {
-    for (const CalculatorModule& module : Modules()) {
-        if (module.afterReading)
-            module.afterReading(state, module.id == current);
-    }
+void OpenDocumentText(CalculatorState& state, std::string_view text) {
+    ReadDocument(state, text);
+    // No result of the document survives that its inputs do not give.
+    RecalculateAll(state);
 }

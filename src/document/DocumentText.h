@@ -14,7 +14,7 @@ struct CalculatorState;
 // from what its absence means; every line ends with CR LF. Pure text: no files, no widgets.
 
 // The document text of the state. Like the original save, it first rebuilds the prepayment list
-// from the schedule.
+// from the schedule, when there is one.
 std::string WriteDocument(CalculatorState& state);
 // The same text without touching the state.
 std::string DocumentText(const CalculatorState& state);
@@ -28,14 +28,14 @@ std::string WriteScheduleText(const AmortSheet& sheet);
 // program's) or with a value its form does not take. On success the annual view and the
 // prepayment list follow the new schedule, every named value is its line's or, without one, what
 // its absence means (the closing-cost values locked, say), and a new loan spread selection has
-// switched the calculator as a click does.
+// switched the calculator as a click does. The values are the document's, results included.
 void ReadDocument(CalculatorState& state, std::string_view text);
-// The steps after a document was read that compute values no document holds (the qualifier's
-// two ratios, the months of the refinancing label), and the recalculations that make the closing
-// costs and the loan spread table follow the values read, whatever page is showing. Silent, as
-// reading is: a value that cannot be computed from the document's values stays empty until the
-// user computes. Opening a document and comparing it both end here.
-void RecalculateAfterReading(CalculatorState& state, CalcId current);
+// Opening a document (the window's Open and Reopen, --pdf, "Compare Documents..."): ReadDocument,
+// then every calculator's recalculation from the inputs read, silently. No result the document
+// holds survives that its inputs do not give (blank where they cannot be computed); the schedule
+// is made again with the prepayments of its rows. Throws what ReadDocument throws, with the state
+// unchanged.
+void OpenDocumentText(CalculatorState& state, std::string_view text);
 
 // Splits at CR LF, a lone LF or a lone CR; an empty last line after the last line end is no line.
 std::vector<std::string_view> SplitDocumentLines(std::string_view text);

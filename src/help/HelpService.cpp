@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "help/HelpEngine.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"

@@ -13,9 +13,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 #include "calculators/StartClock.h"
-#include "calculators/amort/AmortCalculations.h"
 #include "core/BuildInfo.h"
-#include "core/MessageSink.h"
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentText.h"
@@ -25,6 +23,7 @@
 #include "printing/ChartPictures.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRenderer.h"
+#include "widgets/MessageSink.h"
 
 namespace {
 
@@ -43,13 +42,6 @@ std::string PageNames() {
     }
     return names + "\n";
 }
-
-class StderrSink : public MessageSink {
-public:
-    void showInformation(const std::string& text) override {
-        std::fprintf(stderr, "quillmere: %s\n", text.c_str());
-    }
-};
 
 int Fail(PdfExit code, const QString& message) {
     std::fprintf(stderr, "quillmere: %s\n", message.toLocal8Bit().constData());
@@ -81,27 +73,30 @@ bool FindPage(const QString& name, Arguments& a) {
     return false;
 }
 
-// A calculation that fails leaves the page as the window would show it after its message.
-template <typename Step>
-void Calculate(Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillmere: a calculation failed (%s); its results stay as they were\n",
-                     e.what());
+// What the chart pictures have to tell goes to stderr.
+class StderrSink : public MessageSink {
+public:
+    void showInformation(const std::string& text) override {
+        std::fprintf(stderr, "quillmere: %s\n", text.c_str());
     }
-}
+};
 
 // The window's start-up, opening the document and going to the page, on a state of its own.
-void OpenAndEnter(CalculatorState& state, const std::string& text, const Arguments& a, MessageSink& sink) {
+// Reading recalculated every calculator; what the page's recalculation could not compute, and the
+// engine's notices, go to stderr as the message the window would show on the user's own act.
+void OpenAndEnter(CalculatorState& state, const std::string& text, const Arguments& a) {
     state.date = StartClock::today();
     ReadPreferences(state, PreferencesLocation::fileToRead());
-    Calculate([&] { ResetToStartValues(state, CalcId::Menu); });
-    ReadDocument(state, text);
-    Calculate([&] { RecalculateAfterReading(state, a.page); });
-    Calculate([&] { CalcAmortization(state.amort, state.prefs, sink); });
-    if (auto recalculate = ModuleOf(a.page).recalculate)
-        Calculate([&] { recalculate(state); });
+    ResetToStartValues(state);
+    OpenDocumentText(state, text);
+    const Recalculation result = RecalculateCalculator(state, a.page);
+    for (const std::string& notice : result.notices)
+        std::fprintf(stderr, "quillmere: %s\n", notice.c_str());
+    try {
+        result.raise();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillmere: a calculation failed (%s); its results are blank\n", e.what());
+    }
     state.amort.annualShown = a.annual;
 }
 
@@ -139,10 +134,9 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
     if (SameFile(a.document, a.output))
         return Fail(PdfExit::NotWritten, "cannot write " + a.output + ": it is the document itself");
 
-    StderrSink sink;
     CalculatorState state;
     try {
-        OpenAndEnter(state, ReadDocumentFile(QFileInfo(a.document).absoluteFilePath()), a, sink);
+        OpenAndEnter(state, ReadDocumentFile(QFileInfo(a.document).absoluteFilePath()), a);
     } catch (const DocumentError& e) {
         return Fail(PdfExit::BadDocument, "cannot open " + a.document + ": " + e.what());
     }
@@ -151,6 +145,7 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
         return Fail(PdfExit::NothingToPrint, QString("the page %1 has nothing to print").arg(request.page));
     const PageFrame frame = CurrentPageFrame();
     try {
+        StderrSink sink;
         const ChartPictures chart(state, sink);
         SaveDocumentFile(a.output, RenderPdf(*report, frame, a.paper, &chart).toStdString());
     } catch (const DocumentError& e) {

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "core/NumberText.h"
 #include "widgets/EventGuard.h"
 

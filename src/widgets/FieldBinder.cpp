@@ -7,7 +7,7 @@
 #include "calculators/InputError.h"
 #include "core/ConversionError.h"
 #include "core/MathError.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "widgets/EventGuard.h"
 
 namespace {

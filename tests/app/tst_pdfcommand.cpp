@@ -12,7 +12,7 @@
 #include "app/Startup.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "document/DocumentText.h"
 #include "printing/PdfCommand.h"
 

@@ -3,7 +3,6 @@
 #include "calculators/PreferredValues.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/ConversionError.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 
 // The annual view built from the monthly grid's texts: loan years, periods and sums.
@@ -22,11 +21,6 @@ private slots:
 
 namespace {
 
-struct Silent : MessageSink {
-    int count = 0;
-    void showInformation(const std::string&) override { ++count; }
-};
-
 QStringList Cells(const std::vector<std::string>& row) {
     QStringList cells;
     for (const std::string& c : row)
@@ -38,21 +32,20 @@ AmortSheet Schedule(double amount, double rate, int n, const char* month, int ye
                     double prepaidFirstYear = 0) {
     AmortSheet s;
     PreferredValues prefs;
-    Silent messages;
     s.edtMortAmt = amount;
     s.edtIRate = rate;
     s.edtNumPmts = n;
     s.cbMonth = month;
     s.edtYear = year;
-    CalcAmortization(s, prefs, messages);
+    if (!Recalculate(s, prefs).notices.empty())
+        qFatal("unexpected notice");
     if (prepaidFirstYear > 0) {
         s.edtFromPmt = 1;
         s.edtToPmt = 12;
         s.edtExtraAmount = prepaidFirstYear;
-        btnRecalcExtraClick(s, messages);
+        if (!btnRecalcExtraClick(s).empty())
+            qFatal("the prepayments were refused");
     }
-    if (messages.count != 0)
-        qFatal("unexpected message");
     return s;
 }
 

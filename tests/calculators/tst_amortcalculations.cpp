@@ -1,10 +1,12 @@
 #include <QTest>
 
+#include "calculators/CalculationRefusal.h"
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/InputError.h"
+#include "calculators/Resets.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/ConversionError.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 
 // The amortization schedule on its sheet: the grid's cell texts, the prepayment panel, the
@@ -27,6 +29,8 @@ private slots:
     void removeExtraClearsPrepaymentsAndEntries();
     void firstPaymentYearOutsideItsRangeIsRefused_data();
     void firstPaymentYearOutsideItsRangeIsRefused();
+    void refusedScheduleKeepsItsPrepayments_data();
+    void refusedScheduleKeepsItsPrepayments();
     void monthTextAndPreferences();
     void cbMonthChange_data();
     void cbMonthChange();
@@ -44,12 +48,14 @@ private slots:
     void resetAmort();
 
 private:
-    struct Recorder : MessageSink {
+    struct Recorder {
         QStringList texts;
-        void showInformation(const std::string& text) override { texts << QString::fromStdString(text); }
     };
     void loan(double amount, double rate, int n, const char* month = "Jan", int year = 2000);
-    void calculate() { CalcAmortization(s, prefs, messages); }
+    // The page's Create: the recalculation, the first payment remembered, and what it hands back
+    // told as the window tells it (the notices, then a refusal's text; an input error is
+    // CheckAmort's to name).
+    void calculate();
     void apply(AmortSheet::PrepaymentMode mode, int from, int to, double amount);
     QStringList row(int index) const;
 
@@ -72,6 +78,19 @@ void TestAmortSchedule::init() {
     messages.texts.clear();
 }
 
+void TestAmortSchedule::calculate() {
+    const Recalculation result = Recalculate(s, prefs);
+    RememberFirstPayment(s, prefs);
+    for (const std::string& notice : result.notices)
+        messages.texts << QString::fromStdString(notice);
+    try {
+        result.raise();
+    } catch (const CalculationRefusal& e) {
+        messages.texts << e.what();
+    } catch (const InputError&) {
+    }
+}
+
 void TestAmortSchedule::loan(double amount, double rate, int n, const char* month, int year) {
     s.edtMortAmt = amount;
     s.edtIRate = rate;
@@ -85,7 +104,9 @@ void TestAmortSchedule::apply(Mode mode, int from, int to, double amount) {
     s.edtFromPmt = from;
     s.edtToPmt = to;
     s.edtExtraAmount = amount;
-    btnRecalcExtraClick(s, messages);
+    const std::string notice = btnRecalcExtraClick(s);
+    if (!notice.empty())
+        messages.texts << QString::fromStdString(notice);
 }
 
 QStringList TestAmortSchedule::row(int index) const {
@@ -382,6 +403,33 @@ void TestAmortSchedule::firstPaymentYearOutsideItsRangeIsRefused() {
     QCOMPARE(prefs.Year, 2000);
 }
 
+void TestAmortSchedule::refusedScheduleKeepsItsPrepayments_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("term");
+    QTest::newRow("first payment year beyond 9999") << 10000 << 360;
+    QTest::newRow("term of 0 months") << 2000 << 0;
+}
+
+// Prepayments applied before a Create that is refused come back with the next Create that can
+// be made; the refused one leaves no rows.
+void TestAmortSchedule::refusedScheduleKeepsItsPrepayments() {
+    QFETCH(int, year);
+    QFETCH(int, term);
+    loan(100000, 8.75, 360);
+    calculate();
+    apply(Mode::Range, 1, 12, 5000);
+    const auto prepaid = s.grdAmortization;
+    s.edtYear = year;
+    s.edtNumPmts = term;
+    calculate();
+    QVERIFY(!HasSchedule(s));
+    s.edtYear = 2000;
+    s.edtNumPmts = 360;
+    calculate();
+    QVERIFY(s.grdAmortization == prepaid);
+    QCOMPARE(row(11)[6], QString("$5,000.00"));
+}
+
 void TestAmortSchedule::monthTextAndPreferences() {
     loan(1000, 8.75, 24, "Mar", 2001);
     calculate();
@@ -537,13 +585,15 @@ void TestAmortSchedule::badPrepaymentCellChangesNothing() {
     s.grdAmortization = {{"12345", "Jan 2000", "$1.00", "$1.00", "$1.00", "$1.00", "$5.00", "$1.00"}};
     CreatePrepaymentList(s);
     QCOMPARE(QString::fromStdString(s.memPrepayments), QString("12345 $5.00\n"));
-    // A cell that is no payment number beside an amount (a damaged document) stops the refresh
-    // before anything changed.
+    // A cell that is no payment number beside an amount (a damaged list) leaves no schedule and
+    // the list as it was.
     s.grdAmortization = {{"x1", "Jan 2000", "$1.00", "$1.00", "$1.00", "$1.00", "$5.00", "$1.00"}};
-    const auto before = s.grdAmortization;
+    CreatePrepaymentList(s);
     QVERIFY_THROWS_EXCEPTION(ConversionError, calculate());
-    QVERIFY(s.grdAmortization == before);
+    QVERIFY(!HasSchedule(s));
+    QVERIFY(s.edtAmortPayment.blank());
     QCOMPARE(s.engine.NumberOfPayments(), 0);
+    QCOMPARE(QString::fromStdString(s.memPrepayments), QString("x1 $5.00\n"));
 }
 
 void TestAmortSchedule::resetAmort_data() {
@@ -564,16 +614,15 @@ void TestAmortSchedule::resetAmort() {
     state.prefs.DefaultValueSet = valueSet;
     AmortSheet& a = state.amort;
     LoadAmortValues(a, true, state.date);
-    CalcAmortization(a, state.prefs, messages);
+    QVERIFY(RecalculateCalculator(state, CalcId::Amort).computed());
     a.prepaymentMode = Mode::Single;
     a.edtFromPmt = 1;
     a.edtExtraAmount = 20000;
-    btnRecalcExtraClick(a, messages);
+    QCOMPARE(btnRecalcExtraClick(a), std::string());
     btnExtraClick(a);
     a.annualShown = true;
 
-    ResetAmort(state, PreferredValueSet(state.prefs), messages);
-    QCOMPARE(messages.texts, QStringList());
+    ResetCalculator(state, CalcId::Amort, PreferredValueSet(state.prefs));
     QCOMPARE(
         (QStringList{QString::fromStdString(a.edtMortAmt.text()), QString::fromStdString(a.edtIRate.text()),
                      QString::fromStdString(a.edtNumPmts.text()),

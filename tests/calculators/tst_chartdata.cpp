@@ -4,7 +4,6 @@
 #include "calculators/ppc/PpcCalculations.h"
 #include "calculators/rc/RcCalculations.h"
 #include "calculators/rvb/RvbCalculations.h"
-#include "core/MessageSink.h"
 
 #include "calculators/CalculatorState.h"
 
@@ -21,10 +20,6 @@ private slots:
 };
 
 namespace {
-
-struct Quiet : MessageSink {
-    void showInformation(const std::string&) override {}
-};
 
 const ChartSeries& Named(const ChartData& chart, const std::string& name) {
     for (const ChartSeries& series : chart.series) {
@@ -44,16 +39,15 @@ double Cell(const AmortSheet& s, size_t row, size_t column) {
 AmortSheet SampleWithPrepayments() {
     AmortSheet s;
     PreferredValues prefs;
-    Quiet quiet;
     s.edtMortAmt = 100000;
     s.edtIRate = 8.75;
     s.edtNumPmts = 360;
-    CalcAmortization(s, prefs, quiet);
+    Recalculate(s, prefs);
     SelectPrepaymentMode(s, AmortSheet::PrepaymentMode::Range);
     s.edtFromPmt = 1;
     s.edtToPmt = 12;
     s.edtExtraAmount = 5000;
-    btnRecalcExtraClick(s, quiet);
+    btnRecalcExtraClick(s);
     return s;
 }
 

@@ -4,7 +4,6 @@
 #include "calculators/Resets.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/MathError.h"
-#include "core/MessageSink.h"
 
 // The closing-cost rules on the sheet: the PMI table, the affordability estimate, every lock
 // state, the line items and the reset.
@@ -375,7 +374,8 @@ void TestEcc::resetsFillThePanelsFromTheirSet_data() {
     QTest::addColumn<Reset>("reset");
     QTest::addColumn<QStringList>("expected");  // appraisal, seller-paid, days, closing costs, escrows, cash
     const QStringList zero{"$400.00", "$100.00", "20", "$1,252.00", "$0.00", "$1,152.00"};
-    const QStringList samples{"$275.00", "$100.00", "15", "$1,327.00", "$1,277.34", "$37,904.34"};
+    // The samples' loan is worked out with the preferences' ratios (28/36), as the page shows it.
+    const QStringList samples{"$275.00", "$100.00", "15", "$1,327.00", "$1,219.81", "$32,846.81"};
     QTest::newRow("ECC to zero values") << Reset::EccZero << zero;
     QTest::newRow("ECC to samples") << Reset::EccSamples << samples;
     QTest::newRow("all to zero values") << Reset::AllZero << zero;
@@ -393,9 +393,6 @@ void TestEcc::resetsFillThePanelsFromTheirSet() {
     state.prefs.Escrows.InterimInterestDays = 20;
     state.ecc.edtAF = 9999;
     state.ecc.edtIIDays = 9;
-    struct NoMessages : MessageSink {
-        void showInformation(const std::string&) override {}
-    } sink;
     switch (reset) {
         case Reset::EccZero:
             ResetCalculator(state, CalcId::ECC, ValueSet::Zero);
@@ -404,7 +401,7 @@ void TestEcc::resetsFillThePanelsFromTheirSet() {
             ResetCalculator(state, CalcId::ECC, ValueSet::Samples);
             break;
         case Reset::AllZero:
-            ResetAllToZero(state, CalcId::Menu, PreferredReset::ToZero);
+            ResetAllToZero(state, PreferredReset::ToZero);
             break;
         case Reset::AllSamples:
             ResetAllToSamples(state);

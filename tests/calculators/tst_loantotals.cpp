@@ -14,7 +14,6 @@
 #include "calculators/ppc/PpcCalculations.h"
 #include "calculators/rc/RcCalculations.h"
 #include "core/LoanFormulas.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 
 // One loan, one set of totals: every page that shows what a loan costs shows what its schedule
@@ -31,10 +30,6 @@ private slots:
 };
 
 namespace {
-
-struct Silent : MessageSink {
-    void showInformation(const std::string& text) override { QFAIL(text.c_str()); }
-};
 
 QString T(const MaskedValue& v) {
     return QString::fromStdString(v.text());
@@ -66,7 +61,6 @@ namespace {
 // payment, one interest total, and what is paid is the loan and that interest, cent for cent.
 // Hands back the interest they show.
 QString InterestOnEveryPage(double amount, double rate, int term) {
-    Silent silent;
     CalculatorState state;
 
     LsSheet& ls = state.ls;
@@ -91,8 +85,8 @@ QString InterestOnEveryPage(double amount, double rate, int term) {
     ppc.edtPPCTerm = term;
     const bool computed = Recalculate(ls, state.prefs).computed() &&
                           Recalculate(bw, state.prefs).computed() && Recalculate(ppc, state.prefs).computed();
-    CalcAmortization(amort, state.prefs, silent);
-    if (!computed)
+    const Recalculation schedule = Recalculate(amort, state.prefs);
+    if (!computed || !schedule.computed() || !schedule.notices.empty())
         return "not computed";
 
     const QString payment = T(ls.edtPayment), interest = T(ls.edtInterestPaid);

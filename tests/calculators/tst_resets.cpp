@@ -11,7 +11,6 @@
 #include "calculators/hsp/HspCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "calculators/qc/QcCalculations.h"
-#include "core/MessageSink.h"
 #include "document/DocumentLine.h"
 #include "document/DocumentText.h"
 
@@ -28,19 +27,13 @@ private slots:
     void menuResetsNothing();
     void amortSamplesMakeTheSchedule();
     void allToZero();
-    void allToZeroRefillsTheLoanSpreadOnlyOnItsPage();
+    void allToZeroRecalculatesTheLoanSpread();
     void allToSamples();
     void allToSamplesKeepsTheValueSet_data();
     void allToSamplesKeepsTheValueSet();
 };
 
 namespace {
-
-class Messages : public MessageSink {
-public:
-    void showInformation(const std::string& text) override { texts << QString::fromStdString(text); }
-    QStringList texts;
-};
 
 QString T(const MaskedValue& v) {
     return QString::fromStdString(v.text());
@@ -91,18 +84,18 @@ void TestResets::calculatorReset_data() {
         return {T(s.mq.edtIncome1), T(s.mq.edtMQLoan1), T(s.mq.edtCalculatedHousingRatio)};
     };
     QTest::newRow("MQ samples") << CalcId::MQ << 1 << mq << QStringList{"$4,000.00", "$135,866.75", "19"};
-    QTest::newRow("MQ zero") << CalcId::MQ << 0 << mq << QStringList{"$0.00", "$0.00", "0"};
+    QTest::newRow("MQ zero") << CalcId::MQ << 0 << mq << QStringList{"$0.00", "", "0"};
     Probe rvb = [](const CalculatorState& s) -> QStringList {
         return {T(s.rvb.edtRVBMonthlyRent), T(s.rvb.edtRVBValueOfRenting), T(s.rvb.edtRVBGain)};
     };
     QTest::newRow("RVB samples") << CalcId::RVB << 1 << rvb
                                  << QStringList{"$950.00", "-$59,873.13", "$68,743.51"};
-    QTest::newRow("RVB zero") << CalcId::RVB << 0 << rvb << QStringList{"$0.00", "$0.00", "$0.00"};
+    QTest::newRow("RVB zero") << CalcId::RVB << 0 << rvb << QStringList{"$0.00", "", ""};
     Probe bw = [](const CalculatorState& s) -> QStringList {
         return {T(s.bw.edtMortgageAmount), T(s.bw.edtTimeSavedMonths)};
     };
     QTest::newRow("BW samples") << CalcId::BW << 1 << bw << QStringList{"$100,000.00", "94.19"};
-    QTest::newRow("BW zero") << CalcId::BW << 0 << bw << QStringList{"$0.00", "0.00"};
+    QTest::newRow("BW zero") << CalcId::BW << 0 << bw << QStringList{"$0.00", ""};
     Probe ppc = [](const CalculatorState& s) -> QStringList {
         return {T(s.ppc.edtPPCNewTerm), T(s.ppc.edtPPCExtraAmount),
                 s.ppc.selection == PpcSheet::PrepaymentSelection::All ? "All" : "other",
@@ -131,11 +124,9 @@ void TestResets::calculatorReset() {
     QFETCH(QStringList, expected);
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = valueSet;
-    Messages messages;
     ResetCalculator(s, id, PreferredValueSet(s.prefs));
     QCOMPARE(probe(s), expected);
     QCOMPARE(s.prefs.DefaultValueSet, valueSet);
-    QVERIFY(messages.texts.isEmpty());
 }
 
 void TestResets::quickCalculatorLooksPlainAgain() {
@@ -156,7 +147,6 @@ void TestResets::refinancingSamplesNeedNoCalculation() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = 1;
     s.rc.edtRefiClosingCosts = 5000;  // a calculation would take this into the total
-    Messages messages;
     ResetCalculator(s, CalcId::RC, PreferredValueSet(s.prefs));
     QCOMPARE(T(s.rc.edtNewPayment), QString("$790.38"));
     QCOMPARE(T(s.rc.edtTotalSaved), QString("$61,891.30"));
@@ -184,7 +174,6 @@ void TestResets::sellerZeroValuesCloseThisMonth() {
 void TestResets::menuResetsNothing() {
     CalculatorState s = Busy();
     const std::string before = DocumentText(s);
-    Messages messages;
     ResetCalculator(s, CalcId::Menu, PreferredValueSet(s.prefs));
     QCOMPARE(DocumentText(s), before);
     QCOMPARE(QString(ResetFocusName(CalcId::Menu)), QString());
@@ -194,7 +183,6 @@ void TestResets::menuResetsNothing() {
 void TestResets::amortSamplesMakeTheSchedule() {
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = 1;
-    Messages messages;
     ResetCalculator(s, CalcId::Amort, PreferredValueSet(s.prefs));
     QCOMPARE(s.amort.grdAmortization.size(), size_t(360));
     QCOMPARE(QString::fromStdString(s.amort.grdAmortization[0][1]), QString("Mar 2024"));
@@ -202,14 +190,12 @@ void TestResets::amortSamplesMakeTheSchedule() {
     QCOMPARE(T(s.amort.edtAmortPayment), QString("$786.70"));
     QVERIFY(!s.amort.pnlAddExtraVisible);
     QCOMPARE(T(s.amort.edtExtraAmount), QString("$0.00"));
-    QVERIFY(messages.texts.isEmpty());
 }
 
 void TestResets::allToZero() {
     CalculatorState s = Busy();
     s.qc.lookPMT = QcSheet::Look::Answer;
-    Messages messages;
-    ResetAllToZero(s, CalcId::Menu, PreferredReset::ToZero);
+    ResetAllToZero(s, PreferredReset::ToZero);
 
     const PreferredValues& p = s.prefs;
     QCOMPARE(p.DefaultValueSet, 0);
@@ -219,9 +205,9 @@ void TestResets::allToZero() {
     QCOMPARE(p.Term, 0);
     QCOMPARE(p.Year, 2024);
 
-    // Every field of lines 10 to 186 holds 0 but for the stated exceptions: among them the
-    // closing-cost panels' line items and counts, which are the preferences' (their defaults
-    // here), and the totals they make.
+    // Every field of lines 10 to 186 holds 0 (or is blank) but for the stated exceptions: among
+    // them the closing-cost panels' line items and counts, which are the preferences' (their
+    // defaults here), the totals they make and the qualifying ratios the page shows.
     const EccSheet& e = s.ecc;
     const std::map<const MaskedValue*, double> exceptions{{&e.edtPMIIMonths, 2},
                                                           {&s.amort.edtYear, 2024},
@@ -237,6 +223,8 @@ void TestResets::allToZero() {
                                                           {&e.edtPTIMonths, 3},
                                                           {&e.edtHOIPMonths, 12},
                                                           {&e.edtHOIIMonths, 2},
+                                                          {&e.edtEccHousingRatio, 28},
+                                                          {&e.edtEccDebtRatio, 36},
                                                           {&e.edtEccCClosingCosts, 1152},
                                                           {&e.edtEccCCashRequiredToClose, 1152}};
     const auto lines = DocumentLines(s);
@@ -268,27 +256,26 @@ void TestResets::allToZero() {
     QVERIFY(!HasSchedule(s.amort));
     QCOMPARE(s.amort.grdAmortization.size(), size_t(1));
     QVERIFY(s.amort.grdAnnualAmortization.empty());
-    QVERIFY(messages.texts.isEmpty());
     QCOMPARE(SplitDocumentLines(WriteDocument(s)).size(), size_t(188));
 }
 
-void TestResets::allToZeroRefillsTheLoanSpreadOnlyOnItsPage() {
-    for (CalcId current : {CalcId::RC, CalcId::LS}) {
-        CalculatorState s = Busy();
-        s.ls.rgCalculate = 0;  // no change of selection: only the refill of its page fills the table
-        s.ls.LoanSpreadMode = 0;
-        LoadLsValues(s.ls, true, s.date);
-        Recalculate(s.ls, s.prefs);
-        const auto filled = s.ls.grdLS;
-        Messages messages;
-        ResetAllToZero(s, current, PreferredReset::ToZero);
-        QCOMPARE(s.ls.grdLS == filled, current != CalcId::LS);
-    }
+// Whatever page shows, the loan spread follows its zeroed fields: no table of the old loan stays.
+void TestResets::allToZeroRecalculatesTheLoanSpread() {
+    CalculatorState s = Busy();
+    s.ls.rgCalculate = 0;  // no change of selection: only the recalculation changes the table
+    s.ls.LoanSpreadMode = 0;
+    LoadLsValues(s.ls, true, s.date);
+    Recalculate(s.ls, s.prefs);
+    const auto filled = s.ls.grdLS;
+    ResetAllToZero(s, PreferredReset::ToZero);
+    QVERIFY(s.ls.grdLS != filled);
+    LsSheet fresh = s.ls;
+    Recalculate(fresh, s.prefs);
+    QVERIFY(s.ls.grdLS == fresh.grdLS);
 }
 
 void TestResets::allToSamples() {
     CalculatorState s = Busy();
-    Messages messages;
     ResetAllToSamples(s);
     QCOMPARE(s.prefs.DefaultValueSet, 5);
     QCOMPARE(int(s.prefs.DefaultCalc), 4);
@@ -319,7 +306,6 @@ void TestResets::allToSamples() {
     QCOMPARE(lines[122], std::string_view("8.75"));
     QCOMPARE(lines[123], std::string_view("360"));
     QCOMPARE(lines[124], std::string_view("786.7"));
-    QVERIFY(messages.texts.isEmpty());
 }
 
 void TestResets::allToSamplesKeepsTheValueSet_data() {
@@ -332,7 +318,6 @@ void TestResets::allToSamplesKeepsTheValueSet() {
     QFETCH(int, valueSet);
     CalculatorState s = Busy();
     s.prefs.DefaultValueSet = valueSet;
-    Messages messages;
     ResetAllToSamples(s);
     QCOMPARE(s.prefs.DefaultValueSet, valueSet);
 }

@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "core/MathError.h"
-#include "core/MessageSink.h"
 #include "core/MortLib.h"
 
 namespace {
-
-class RecordingSink : public MessageSink {
-public:
-    void showInformation(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 // The sample loan: 100,000 at 8.75 % over 30 years, first payment January 2000.
 TMortgage SampleLoan() {
@@ -96,7 +89,6 @@ private slots:
     void reproducibleFromRecordedPrepayments();
     void badPrepaymentsChangeNothing_data();
     void badPrepaymentsChangeNothing();
-    void refusedWithoutSink();
     void bulkPrepayments();
     void clearAndCreateDropPrepayments();
     void calendar_data();
@@ -377,60 +369,49 @@ void TestMortLib::badPrepaymentsChangeNothing() {
     QFETCH(int, last);
     QFETCH(double, amount);
     TMortgage m = SampleLoan();
-    RecordingSink sink;
-    m.setMessageSink(&sink);
-    QVERIFY(m.SetPrepaymentRange(1, 12, 5000));
+    const PrepaymentResult applied = m.SetPrepaymentRange(1, 12, 5000);
+    QVERIFY(applied);
+    QCOMPARE(applied.notice, std::string());
     const std::vector<TPayment> before = m.Payments();
 
-    bool accepted = true;
+    PrepaymentResult result;
     switch (operation) {
         case Operation::Single:
-            accepted = m.SetPrepayment(first, amount);
+            result = m.SetPrepayment(first, amount);
             break;
         case Operation::Range:
-            accepted = m.SetPrepaymentRange(first, last, amount);
+            result = m.SetPrepaymentRange(first, last, amount);
             break;
         case Operation::From:
-            accepted = m.SetPrepaymentsFrom(first, amount);
+            result = m.SetPrepaymentsFrom(first, amount);
             break;
         case Operation::EveryYear:
-            accepted = m.SetPrepaymentsEveryYear(first, last, amount);
+            result = m.SetPrepaymentsEveryYear(first, last, amount);
             break;
     }
-    QVERIFY(!accepted);
-    QCOMPARE(sink.messages.size(), std::size_t(1));
-    QCOMPARE(sink.messages.front(), std::string(TMortgage::PrepaymentMessage));
+    // The engine hands its notice back; it shows nothing of its own.
+    QVERIFY(!result);
+    QCOMPARE(result.notice, std::string(TMortgage::PrepaymentMessage));
     QVERIFY2(Difference(before, m.Payments()).isEmpty(), qPrintable(Difference(before, m.Payments())));
     // Nothing was kept back for a later recomputation either.
     m.Amortize();
     QVERIFY2(Difference(before, m.Payments()).isEmpty(), qPrintable(Difference(before, m.Payments())));
 }
 
-void TestMortLib::refusedWithoutSink() {
-    TMortgage m = SampleLoan();
-    const std::vector<TPayment> before = m.Payments();
-    QVERIFY(!m.SetPrepaymentRange(300, 400, 100));
-    QVERIFY(!m.SetPrepayment(1, -1));
-    QVERIFY(Difference(before, m.Payments()).isEmpty());
-}
-
 void TestMortLib::bulkPrepayments() {
     TMortgage m = SampleLoan();
-    RecordingSink sink;
-    m.setMessageSink(&sink);
-    QVERIFY(!m.SetPrepayments({{1, 5000}, {0, 100}, {2, 5000}, {361, 100}, {3, -5}, {3, 5000}}));
-    QCOMPARE(sink.messages.size(), std::size_t(1));
-    QCOMPARE(sink.messages.front(), std::string(TMortgage::PrepaymentMessage));
+    const PrepaymentResult result =
+        m.SetPrepayments({{1, 5000}, {0, 100}, {2, 5000}, {361, 100}, {3, -5}, {3, 5000}});
+    QVERIFY(!result);
+    QCOMPARE(result.notice, std::string(TMortgage::PrepaymentMessage));
 
     TMortgage expected = SampleLoan();
     QVERIFY(expected.SetPrepaymentRange(1, 3, 5000));
     QVERIFY2(Difference(expected.Payments(), m.Payments()).isEmpty(),
              qPrintable(Difference(expected.Payments(), m.Payments())));
 
-    sink.messages.clear();
-    QVERIFY(m.SetPrepayments({{4, 100}, {5, 100}}));
+    QCOMPARE(m.SetPrepayments({{4, 100}, {5, 100}}).notice, std::string());
     QVERIFY(m.SetPrepayments({}));
-    QVERIFY(sink.messages.empty());
     QCOMPARE(Row(m, 5).Prepayment, 100.0);
 }
 
@@ -504,14 +485,11 @@ void TestMortLib::emptySchedule_data() {
 void TestMortLib::emptySchedule() {
     QFETCH(int, n);
     TMortgage m(n, 100000, 0.0875, 12, 1, 2000);
-    RecordingSink sink;
-    m.setMessageSink(&sink);
     QCOMPARE(m.NumberOfPayments(), 0);
     QVERIFY(m.Payments().empty());
     QCOMPARE(m.Payment(), 0.0);
-    QVERIFY(!m.SetPrepayment(1, 100));
-    QVERIFY(!m.SetPrepaymentsFrom(1, 100));
-    QCOMPARE(sink.messages.size(), std::size_t(2));
+    QCOMPARE(m.SetPrepayment(1, 100).notice, std::string(TMortgage::PrepaymentMessage));
+    QCOMPARE(m.SetPrepaymentsFrom(1, 100).notice, std::string(TMortgage::PrepaymentMessage));
     m.ClearPrepayments();
     m.Amortize();
     QVERIFY(m.Payments().empty());

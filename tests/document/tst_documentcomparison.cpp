@@ -5,7 +5,6 @@
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "calculators/rc/RcCalculations.h"
-#include "core/MessageSink.h"
 #include "document/DocumentComparison.h"
 #include "document/DocumentError.h"
 #include "document/DocumentText.h"
@@ -21,16 +20,11 @@ private slots:
 
 namespace {
 
-struct Quiet : MessageSink {
-    void showInformation(const std::string&) override {}
-};
-
 CalculatorState Samples() {
     CalculatorState state;
     state.date = StartDateOf(2024, 7);
-    Quiet quiet;
     ResetAllToSamples(state);
-    CalcAmortization(state.amort, state.prefs, quiet);
+    Recalculate(state.amort, state.prefs);
     return state;
 }
 
@@ -38,17 +32,16 @@ CalculatorState Samples() {
 // on the closing costs (a smaller loan with PMI).
 std::string SecondDocument() {
     CalculatorState state = Samples();
-    Quiet quiet;
     state.ecc.edtEccDownPaymentPercent = 10;
     Recalculate(state.ecc, state.prefs);
     state.amort.edtIRate = 7.5;
-    CalcAmortization(state.amort, state.prefs, quiet);
+    Recalculate(state.amort, state.prefs);
     state.amort.pnlAddExtraVisible = true;
     SelectPrepaymentMode(state.amort, AmortSheet::PrepaymentMode::Yearly);
     state.amort.cbExtraMonth = "Dec";
     state.amort.edtFromPmt = 1;
     state.amort.edtExtraAmount = 1000;
-    btnRecalcExtraClick(state.amort, quiet);
+    btnRecalcExtraClick(state.amort);
     state.rc.edtRefiClosingCosts = 2000;
     Recalculate(state.rc, state.prefs);
     return WriteDocument(state);
@@ -111,7 +104,9 @@ void TestDocumentComparison::bestValuesOfEachRow() {
     QCOMPARE(row(KeyFigure::Apr), Marks({true, false, true}));
     QCOMPARE(row(KeyFigure::In5Paid), Marks({false, true, false}));
     QCOMPARE(row(KeyFigure::In5Principal), Marks({true, false, true}));
-    QCOMPARE(row(KeyFigure::TotalInterestPercent), Marks({false, true, false}));
+    // At one rate and term the total interest percentages differ only by the payments' cents:
+    // 139.507 % on the $121,600 loan the preferences' ratios give, 139.511 % on $113,400.
+    QCOMPARE(row(KeyFigure::TotalInterestPercent), Marks({true, false, true}));
     // One document marks nothing.
     QCOMPARE(BestValues({docs[0]})[size_t(KeyFigure::Rate)], Marks({false}));
 }
@@ -130,8 +125,7 @@ void TestDocumentComparison::badDocumentThrowsAndScheduleFiguresMayBeMissing() {
     QVERIFY_THROWS_EXCEPTION(DocumentError, CompareDocumentText(samples, bad, "bad.qlm"));
 
     samples.amort.edtMortAmt = 0;
-    Quiet quiet;
-    CalcAmortization(samples.amort, samples.prefs, quiet);
+    Recalculate(samples.amort, samples.prefs);
     const ComparedDocument noSchedule = CompareDocumentText(samples, WriteDocument(samples), "empty.qlm");
     QVERIFY(!noSchedule.values[size_t(KeyFigure::TotalInterest)]);
     QVERIFY(!noSchedule.values[size_t(KeyFigure::PayoffMonth)]);

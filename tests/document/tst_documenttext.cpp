@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/PreferredValues.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "calculators/ls/LsCalculations.h"
 #include "core/MaskedValue.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 #include "document/DocumentError.h"
 #include "document/DocumentLine.h"
@@ -633,9 +633,9 @@ void TestDocumentText::readingRebuildsWhatFollowsTheValues() {
     QCOMPARE(read.ls.rgCalculate, 2);
     QCOMPARE(read.ls.LoanSpreadMode, 2);
     QVERIFY(!read.ls.grdLS[LsCentreRow][LsCentreColumn].empty());
-    // What no document holds comes afterwards, from the values read.
+    // Reading keeps the document's values; opening recalculates what no document holds.
     QCOMPARE(read.mq.edtCalculatedHousingRatio.value(), 99.0);
-    RecalculateAfterReading(read, CalcId::Menu);
+    OpenDocumentText(read, text);
     QCOMPARE(QString::fromStdString(read.mq.edtCalculatedHousingRatio.text()), QString("19"));
     QCOMPARE(QString::fromStdString(read.mq.edtCalculatedDebtRatio.text()), QString("36"));
     QCOMPARE(read.rc.sellMonths, 120);
@@ -646,18 +646,14 @@ void TestDocumentText::readingRebuildsWhatFollowsTheValues() {
 void TestDocumentText::recalculatedWhateverPageIsShowing() {
     CalculatorState s = SampleState();
     const std::string text = WriteDocument(s);
-    Recalculate(s.ls, s.prefs);
-    Recalculate(s.ecc, s.prefs);
+    RecalculateAll(s);
     QVERIFY(!s.ls.grdLS[LsCentreRow][LsCentreColumn].empty());
-    for (CalcId current : {CalcId::Menu, CalcId::LS}) {
-        CalculatorState read = SampleState();
-        CleanGrid(read.ls);
-        read.ecc.edtEccCAPR.clear();
-        ReadDocument(read, text);
-        RecalculateAfterReading(read, current);
-        QCOMPARE(read.ls.grdLS[LsCentreRow][LsCentreColumn], s.ls.grdLS[LsCentreRow][LsCentreColumn]);
-        QCOMPARE(read.ecc.edtEccCAPR.text(), s.ecc.edtEccCAPR.text());
-    }
+    CalculatorState read = SampleState();
+    CleanGrid(read.ls);
+    read.ecc.edtEccCAPR.clear();
+    OpenDocumentText(read, text);
+    QCOMPARE(read.ls.grdLS[LsCentreRow][LsCentreColumn], s.ls.grdLS[LsCentreRow][LsCentreColumn]);
+    QCOMPARE(read.ecc.edtEccCAPR.text(), s.ecc.edtEccCAPR.text());
 }
 
 void TestDocumentText::badTextAppliesNothing_data() {
@@ -779,9 +775,6 @@ void TestDocumentText::extremeValuesReadBack() {
     QFETCH(int, payments);
     QFETCH(QString, month);
     QFETCH(int, year);
-    struct Refusals : MessageSink {
-        void showInformation(const std::string& text) override { QFAIL(text.c_str()); }
-    } messages;
     CalculatorState written = SampleState();
     AmortSheet& amort = written.amort;
     NewAmortSchedule(amort);
@@ -808,14 +801,12 @@ void TestDocumentText::extremeValuesReadBack() {
     CalculatorState read;
     ReadDocument(read, text);
     QCOMPARE(DocumentText(read), text);
-    // Results that do not follow from such inputs are recomputed after reading; the schedule's
-    // rows are the document's, and that document reads back as it is.
-    RecalculateAfterReading(read, CalcId::Amort);
     QCOMPARE(read.amort.grdAnnualAmortization, written.amort.grdAnnualAmortization);
+    // Opening recalculates what does not follow from such inputs, and that document opens as it is.
+    OpenDocumentText(read, text);
     const std::string recomputed = DocumentText(read);
     CalculatorState again;
-    ReadDocument(again, recomputed);
-    RecalculateAfterReading(again, CalcId::Amort);
+    OpenDocumentText(again, recomputed);
     QCOMPARE(DocumentText(again), recomputed);
 }
 

@@ -144,8 +144,9 @@ std::string WithLastRow(CalculatorState& state, const std::function<std::string(
 
 }  // namespace
 
-// A document that opens in the window is compared, whatever its last row holds; one that cannot be
-// read is named while the others show; names with markup show as they are.
+// A document that opens in the window is compared, whatever its last row holds, with the figures
+// opening it gives (its schedule made again from its loan); one that cannot be read is named while
+// the others show; names with markup show as they are.
 void TestCompareDocuments::oddDocumentsAreNamedAndNamesStayPlain() {
     CalculatorState& state = window->state();
     QVERIFY(HasSchedule(state.amort));
@@ -159,7 +160,7 @@ void TestCompareDocuments::oddDocumentsAreNamedAndNamesStayPlain() {
     });
     SaveDocumentFile(dir.filePath("cut.qlm"), cut);
     CalculatorState opened = state;
-    ReadDocument(opened, cut);  // the window opens it
+    OpenDocumentText(opened, cut);  // the window opens it
     const std::string month = WithLastRow(state, [](std::string row) {
         const size_t year = row.find(' ', row.find(' ') + 1);
         return row.insert(row.find(' ', year + 1), "x");  // "Mar 2030x"
@@ -180,8 +181,9 @@ void TestCompareDocuments::oddDocumentsAreNamedAndNamesStayPlain() {
     QCOMPARE(boxes->formats[0], Qt::PlainText);
     QCOMPARE(headers, QStringList({"<h1>first.qlm", "cut.qlm"}));
     QCOMPARE(cells[0], "$100,000.00|$100,000.00");
-    QVERIFY(cells[4].endsWith("|"));  // no total interest in the cut row
+    // The cut row is made again: the total interest is the first document's.
     QVERIFY(!cells[4].startsWith("|"));
+    QCOMPARE(cells[4].section('|', 1, 1), cells[4].section('|', 0, 0));
 }
 
 QTEST_MAIN(TestCompareDocuments)

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "GuiTestSupport.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "widgets/FieldBinder.h"
 #include "widgets/MaskedEdit.h"
 

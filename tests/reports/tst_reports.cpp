@@ -7,7 +7,6 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 #include "calculators/ecc/EccCalculations.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 #include "reports/GridCsv.h"
 #include "reports/ReportLayouts.h"
@@ -44,10 +43,6 @@ private:
 
 namespace {
 
-class NoMessages : public MessageSink {
-public:
-    void showInformation(const std::string&) override {}
-};
 
 const PageFrame Frame{"Quillmere, 2.0.03", "https://www.example.com/",
                       QDateTime(QDate(2024, 3, 9), QTime(14, 5))};
@@ -89,7 +84,6 @@ QString Text(const Report& r) {
 void TestReports::init() {
     s = CalculatorState{};
     s.date = StartDateOf(2024, 3);
-    NoMessages m;
     ResetAllToSamples(s);
 }
 
@@ -109,7 +103,7 @@ void TestReports::everyPageHasItsReport_data() {
                            << "Payment Amount: $786.70";
     QTest::newRow("ECC") << int(CalcId::ECC) << "Estimated Closing Costs"
                          << "Preview of Estimated Closing Costs"
-                         << "TOTAL BUYER PAID FUNDS TO CLOSE $38,004.34";
+                         << "TOTAL BUYER PAID FUNDS TO CLOSE $32,946.81";  // at the preferences' ratios, 28/36
     QTest::newRow("RC") << int(CalcId::RC) << "Refinancing"
                         << "Preview of Refinancing"
                         << "TOTAL SAVED";

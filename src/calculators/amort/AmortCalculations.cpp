@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/CalculationRefusal.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/FieldRanges.h"
 #include "calculators/InputError.h"
 #include "calculators/PreferredValues.h"
 #include "core/ConversionError.h"
-#include "core/MessageSink.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
 
@@ -19,18 +19,6 @@ namespace {
 using Cells = std::vector<std::vector<std::string>>;
 
 constexpr int kPmt = 0, kMonth = 1, kPrincipal = 2, kInterest = 3, kPrepayment = 6, kBalance = 7;
-
-// The engine shows its refusals through the sink only while one of our handlers runs.
-class SinkScope {
-public:
-    SinkScope(TMortgage& engine, MessageSink& sink) : engine_(engine) { engine_.setMessageSink(&sink); }
-    ~SinkScope() { engine_.setMessageSink(nullptr); }
-    SinkScope(const SinkScope&) = delete;
-    SinkScope& operator=(const SinkScope&) = delete;
-
-private:
-    TMortgage& engine_;
-};
 
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t'))
@@ -228,72 +216,76 @@ void CheckAmort(const AmortSheet& s) {
 
 namespace {
 
-// No schedule, a blank payment: what a schedule that cannot be created leaves, so no rows of an
-// earlier loan (a document's, say) stand beside the new inputs.
-void ClearSchedule(AmortSheet& s) {
-    s.engine = TMortgage();
-    FillGrdAmortization(s);
-    FillGrdAnnualAmortization(s);
-    s.edtAmortPayment.clear();
-}
-
-}  // namespace
-
-void CalcAmortization(AmortSheet& s, PreferredValues& prefs, MessageSink& messages) {
+// The month of the first payment the schedule starts from: the month box's, or when it names no
+// month the one the last schedule used. Throws CalculationRefusal for a first payment date no
+// schedule can start on.
+int FirstPaymentMonth(const AmortSheet& s, const PreferredValues& prefs) {
     const int year = s.edtYear.toInt();
     // Later years would give month cells that no longer read back.
     const FieldRange years = *RangeOf(s.edtYear.name());
-    if (!years.contains(year)) {
-        ClearSchedule(s);
-        messages.showInformation(OutOfRangeMessage(FirstPaymentYearLabel, years));
-        return;
-    }
-    // Any other month text keeps the month of the previous calculation.
+    if (!years.contains(year))
+        throw CalculationRefusal(OutOfRangeMessage(FirstPaymentYearLabel, years));
     int month = ShortMonthNumber(s.cbMonth);
     if (month == 0)
         month = prefs.Month;
-    if (month < 1 || month > 12) {
-        ClearSchedule(s);
-        messages.showInformation(FirstPaymentMonthMessage);
-        return;
-    }
+    if (month < 1 || month > 12)
+        throw CalculationRefusal(FirstPaymentMonthMessage);
     // The last payment must fall in December 9999 at the latest: the first payment year is held
     // to the years that leave room for the whole term.
-    // (A term outside its own range is named by CheckAmort below.)
+    // (A term outside its own range is named by CheckAmort.)
     const FieldRange terms = *RangeOf(s.edtNumPmts.name());
     const int payments =
         std::clamp(s.edtNumPmts.toInt(), static_cast<int>(terms.min), static_cast<int>(terms.max));
     const long long lastFirstYear =
         (static_cast<long long>(years.max) * 12 + 11 - (month - 1) - (payments - 1)) / 12;
-    if (year > lastFirstYear && lastFirstYear >= years.min) {
-        ClearSchedule(s);
-        messages.showInformation(OutOfRangeMessage(
+    if (year > lastFirstYear && lastFirstYear >= years.min)
+        throw CalculationRefusal(OutOfRangeMessage(
             FirstPaymentYearLabel, FieldRange{years.min, static_cast<double>(lastFirstYear), years.unit}));
-        return;
-    }
+    return month;
+}
 
-    s.btnAddExtraEnabled = true;
-    // The prepayments the grid shows now, by payment number; read before anything changes.
-    CreatePrepaymentList(s);
-    try {
-        CheckAmort(s);
-    } catch (const InputError&) {
-        // No schedule for a loan that cannot be; the loan's inputs stay as typed.
-        ClearSchedule(s);
-        return;
-    }
-    const auto prepayments = ReadPrepaymentList(s.memPrepayments);
-
-    s.engine.Create(s.edtNumPmts.toInt(), s.edtMortAmt, s.edtIRate / 100, 12, month, year);
-    prefs.Month = month;
-    prefs.Year = year;
-    if (!prepayments.empty()) {
-        // All at once: one recomputation and at most one message for numbers beyond the term.
-        SinkScope scope(s.engine, messages);
-        s.engine.SetPrepayments(prepayments);
-    }
+// The grids and the prepayment list from the engine's rows.
+void ShowSchedule(AmortSheet& s) {
     FillGrdAmortization(s);
     FillGrdAnnualAmortization(s);
+    CreatePrepaymentList(s);
+}
+
+}  // namespace
+
+Recalculation Recalculate(AmortSheet& s, const PreferredValues& prefs) {
+    Recalculation result;
+    try {
+        const int month = FirstPaymentMonth(s, prefs);
+        s.btnAddExtraEnabled = true;
+        CheckAmort(s);
+        // The prepayments the schedule applied last (a document's rows, the panel's, ...).
+        const auto prepayments = ReadPrepaymentList(s.memPrepayments);
+        s.engine.Create(s.edtNumPmts.toInt(), s.edtMortAmt, s.edtIRate / 100, 12, month, s.edtYear.toInt());
+        if (!prepayments.empty()) {
+            // All at once: one recomputation and at most one notice for numbers beyond the term.
+            const PrepaymentResult applied = s.engine.SetPrepayments(prepayments);
+            if (!applied)
+                result.notices.push_back(applied.notice);
+        }
+        ShowSchedule(s);
+    } catch (...) {
+        // No rows of an earlier loan (a document's, say) stand beside the new inputs; the
+        // prepayment list stays for the next schedule that can be made.
+        s.engine = TMortgage();
+        FillGrdAmortization(s);
+        FillGrdAnnualAmortization(s);
+        s.edtAmortPayment.clear();
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+void RememberFirstPayment(const AmortSheet& s, PreferredValues& prefs) {
+    if (s.engine.Payments().empty())
+        return;
+    prefs.Month = s.engine.StartMonth();
+    prefs.Year = s.engine.StartYear();
 }
 
 void cbMonthChange(AmortSheet& s, std::string_view text) {
@@ -363,31 +355,27 @@ std::string ReplacePrepaymentsQuestion(const std::vector<int>& prepaid) {
            std::to_string(prepaid.front()) + ") already have a prepayment. Replace them?";
 }
 
-void btnRecalcExtraClick(AmortSheet& s, MessageSink& messages) {
+std::string btnRecalcExtraClick(AmortSheet& s) {
     const int first = s.edtFromPmt.toInt();
     const double amount = s.edtExtraAmount;
-    bool applied = false;
-    {
-        SinkScope scope(s.engine, messages);
-        switch (s.prepaymentMode) {
-            case AmortSheet::PrepaymentMode::Single:
-                applied = s.engine.SetPrepayment(first, amount);
-                break;
-            case AmortSheet::PrepaymentMode::Range:
-                applied = s.engine.SetPrepaymentRange(first, s.edtToPmt.toInt(), amount);
-                break;
-            case AmortSheet::PrepaymentMode::All:
-                applied = s.engine.SetPrepaymentsFrom(1, amount);
-                break;
-            case AmortSheet::PrepaymentMode::Yearly:
-                applied = s.engine.SetPrepaymentsEveryYear(first, ShortMonthNumber(s.cbExtraMonth), amount);
-                break;
-        }
+    PrepaymentResult applied;
+    switch (s.prepaymentMode) {
+        case AmortSheet::PrepaymentMode::Single:
+            applied = s.engine.SetPrepayment(first, amount);
+            break;
+        case AmortSheet::PrepaymentMode::Range:
+            applied = s.engine.SetPrepaymentRange(first, s.edtToPmt.toInt(), amount);
+            break;
+        case AmortSheet::PrepaymentMode::All:
+            applied = s.engine.SetPrepaymentsFrom(1, amount);
+            break;
+        case AmortSheet::PrepaymentMode::Yearly:
+            applied = s.engine.SetPrepaymentsEveryYear(first, ShortMonthNumber(s.cbExtraMonth), amount);
+            break;
     }
-    if (!applied)
-        return;  // refused: the schedule is as it was
-    FillGrdAmortization(s);
-    FillGrdAnnualAmortization(s);
+    if (applied)
+        ShowSchedule(s);
+    return applied.notice;  // refused: the schedule is as it was
 }
 
 void btnRemoveClick(AmortSheet& s) {
@@ -395,8 +383,7 @@ void btnRemoveClick(AmortSheet& s) {
     s.edtExtraAmount = 0;
     s.edtFromPmt = 0;
     s.edtToPmt = 0;
-    FillGrdAmortization(s);
-    FillGrdAnnualAmortization(s);
+    ShowSchedule(s);
 }
 
 void btnCancelClick(AmortSheet& s) {
@@ -428,7 +415,7 @@ void NewAmortSchedule(AmortSheet& s) {
     s.memPrepayments.clear();
 }
 
-void ResetAmort(CalculatorState& state, ValueSet set, MessageSink& messages) {
+void ResetAmort(CalculatorState& state, ValueSet set) {
     AmortSheet& s = state.amort;
     NewAmortSchedule(s);
     LoadAmortValues(s, set == ValueSet::Samples, state.date);
@@ -438,5 +425,4 @@ void ResetAmort(CalculatorState& state, ValueSet set, MessageSink& messages) {
         s.edtExtraAmount = 0;
         s.pnlAddExtraVisible = false;
     }
-    CalcAmortization(s, state.prefs, messages);
 }

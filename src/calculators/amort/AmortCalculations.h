@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "calculators/ChartData.h"
+#include "calculators/Recalculation.h"
 #include "calculators/ValueSet.h"
 #include "calculators/amort/AmortSheet.h"
 
-class MessageSink;
 struct CalculatorState;
 struct PreferredValues;
 
@@ -29,13 +29,19 @@ inline constexpr const char* MonthlyChartHint = "Click for Monthly Amortization 
 // annual view, printing and documents all ask this one question.
 bool HasSchedule(const AmortSheet& sheet);
 
-// "Create or Refresh Schedule": a new schedule from the loan fields and the first payment month
-// and year, keeping the prepayments the grid shows by payment number; then both grids. Records
-// the month and year in the preferred values. A first payment year outside 1 to 9999 (or no
-// valid month) is refused with a message naming its range, and nothing changes. The caller turns printing on.
-// Loan inputs outside their ranges leave no schedule and a blank payment (the inputs stay);
-// CheckAmort names the first of them.
-void CalcAmortization(AmortSheet& sheet, PreferredValues& prefs, MessageSink& messages);
+// The page, silently: a new schedule from the loan fields and the first payment month and year
+// (a month text that names none: the month the preferred values recorded), with the prepayments
+// of memPrepayments by payment number; then the payment, both grids and the prepayment list from
+// the new rows. A first payment year outside 1 to 9999, one that would run the schedule past
+// December 9999, or no valid month is a CalculationRefusal naming the range; loan inputs outside
+// their ranges an InputError naming the first (CheckAmort); either, like a math error, leaves no
+// schedule and a blank payment, with the inputs and the prepayment list as they were, so the
+// next schedule made applies them again. Prepayments beyond the new term are dropped with the
+// engine's notice among the notices.
+Recalculation Recalculate(AmortSheet& sheet, const PreferredValues& prefs);
+// After a schedule was made, its first payment month and year become the preferred values' (the
+// month a later text naming none falls back to); no schedule changes nothing.
+void RememberFirstPayment(const AmortSheet& sheet, PreferredValues& prefs);
 void CheckAmort(const AmortSheet& sheet);
 
 // The engine's rows into grdAmortization (the rows after payoff are not shown; no rows give one
@@ -57,7 +63,9 @@ struct ScheduleTotal {
     std::string value;
 };
 std::vector<ScheduleTotal> ScheduleTotals(const AmortSheet& sheet);
-// Rebuilds memPrepayments from the monthly grid: "<PMT> <Prepayment>" per row.
+// Rebuilds memPrepayments from the monthly grid: "<PMT> <Prepayment>" per row. Every change of
+// the rows (a schedule made, prepayments applied or removed, a document read) does so, and a
+// schedule that cannot be made leaves the list as it was.
 void CreatePrepaymentList(AmortSheet& sheet);
 // The non-zero prepayments of a prepayment list as (payment number, amount). Throws
 // ConversionError for a line with an amount but no whole payment number.
@@ -81,8 +89,9 @@ std::vector<int> PaymentsWithPrepayment(const AmortSheet& sheet, const std::vect
 // The question asked before "Apply Extra" replaces the prepayments of `prepaid`.
 std::string ReplacePrepaymentsQuestion(const std::vector<int>& prepaid);
 // "Apply Extra": sets (never adds to) the prepayment of the payments the mode names. A bad
-// payment number or a negative amount shows the engine's message and changes nothing.
-void btnRecalcExtraClick(AmortSheet& sheet, MessageSink& messages);
+// payment number or a negative amount changes nothing and hands back the engine's notice for the
+// page to show; an empty text when the prepayments were applied.
+std::string btnRecalcExtraClick(AmortSheet& sheet);
 // "Remove Extra": no prepayments, the three entries 0.
 void btnRemoveClick(AmortSheet& sheet);
 // "Return to Amort": hides the panel; the schedule keeps its prepayments.
@@ -96,6 +105,7 @@ ChartData AmortChart(const AmortSheet& sheet);
 
 // A new engine and no schedule rows (so no prepayments carry over into the next calculation).
 void NewAmortSchedule(AmortSheet& sheet);
-// The reset of the calculator: a new schedule, the `set`'s values with
-// the start-up month and year, the panel hidden (its entries 0), then the schedule calculated.
-void ResetAmort(CalculatorState& state, ValueSet set, MessageSink& messages);
+// The reset of the calculator: a new schedule without prepayments, the `set`'s values with the
+// start-up month and year, the panel hidden (its entries 0); the recalculation that follows every
+// reset makes the schedule.
+void ResetAmort(CalculatorState& state, ValueSet set);

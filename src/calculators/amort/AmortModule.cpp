@@ -2,15 +2,8 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "core/MessageSink.h"
 
 namespace {
-
-// Resets and documents compute the schedule silently.
-class Quiet : public MessageSink {
-public:
-    void showInformation(const std::string&) override {}
-};
 
 // The accessor of one of the sheet's values.
 template <auto Member>
@@ -36,26 +29,20 @@ const CalculatorModule& AmortModule() {
         .helpContext = 50,
         .helpTopic = "amortization.html",
         .focusField = "edtMortAmt",
-        .reset =
-            [](CalculatorState& s, ValueSet set) {
-                Quiet quiet;
-                ResetAmort(s, set, quiet);
-            },
-        .afterZeroAll =
-            [](CalculatorState& s, bool) {
-                // The schedule always follows its zeroed fields, whatever page shows: a zero loan
-                // has none.
-                NewAmortSchedule(s.amort);
-                Quiet quiet;
-                CalcAmortization(s.amort, s.prefs, quiet);
-            },
+        .reset = ResetAmort,
+        // The schedule always follows its zeroed fields, whatever page shows: a zero loan has none.
+        .afterZeroAll = [](CalculatorState& s) { NewAmortSchedule(s.amort); },
         .samplesInAll =
             [](CalculatorState& s) {
                 // As its own reset, but the prepayment panel and the grid's columns stay as they are.
                 NewAmortSchedule(s.amort);
                 LoadAmortValues(s.amort, true, s.date);
-                Quiet quiet;
-                CalcAmortization(s.amort, s.prefs, quiet);
+            },
+        .recalculate =
+            [](CalculatorState& s) {
+                Recalculation result = Recalculate(s.amort, s.prefs);
+                RememberFirstPayment(s.amort, s.prefs);
+                return result;
             },
         .fields =
             {

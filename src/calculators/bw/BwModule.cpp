@@ -30,6 +30,7 @@ const CalculatorModule& BwModule() {
         .helpTopic = "biweekly.html",
         .focusField = "edtMortgageAmount",
         .reset = ResetBW,
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.bw, s.prefs); },
         .fields =
             {
                 {"edtMortgageAmount", Money17, 105, ZeroValue::Zero, Of<&BwSheet::edtMortgageAmount>},

@@ -31,7 +31,7 @@ const CalculatorModule& EccModule() {
         .focusField = "edtECCIncome",
         .reset = ResetECC,
         .afterZeroAll =
-            [](CalculatorState& s, bool) {
+            [](CalculatorState& s) {
                 LockAll(s.ecc);
                 LoadPanelDefaults(s.ecc, s.prefs, ValueSet::Zero);
                 TotalLineItems(s.ecc);
@@ -41,11 +41,8 @@ const CalculatorModule& EccModule() {
                 // The page shows the preferences' ratios.
                 s.ecc.edtEccHousingRatio = s.prefs.HRatio;
                 s.ecc.edtEccDebtRatio = s.prefs.DRatio;
-                Recalculate(s.ecc, s.prefs).raise();
+                return Recalculate(s.ecc, s.prefs);
             },
-        // Silent, as reading is: the locks the document holds and every figure they give, the loan
-        // estimate, which documents do not keep, included.
-        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.ecc, s.prefs); },
         .fields =
             {
                 {"edtECCIncome", Money17, 21, ZeroValue::Zero, Of<&EccSheet::edtECCIncome>},

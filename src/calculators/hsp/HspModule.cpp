@@ -30,6 +30,7 @@ const CalculatorModule& HspModule() {
         .helpTopic = "sellers-proceeds.html",
         .focusField = "edtHSPHouseSalesPrice",
         .reset = ResetHSP,
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.hsp, s.prefs); },
         .fields =
             {
                 {"edtHSPHouseSalesPrice", Money17, 142, ZeroValue::Zero,

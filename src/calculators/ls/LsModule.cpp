@@ -30,15 +30,8 @@ const CalculatorModule& LsModule() {
         .helpTopic = "loan-spread.html",
         .focusField = "edtLoan",
         .reset = ResetLS,
-        .afterZeroAll =
-            [](CalculatorState& s, bool showing) {
-                SelectLoanSpreadCalculation(s.ls, 0);
-                if (showing)
-                    Recalculate(s.ls, s.prefs);
-            },
-        .recalculate = [](CalculatorState& s) { Recalculate(s.ls, s.prefs).raise(); },
-        // Reading is silent: the table and its totals are the loan's read, shown or not.
-        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.ls, s.prefs); },
+        .afterZeroAll = [](CalculatorState& s) { SelectLoanSpreadCalculation(s.ls, 0); },
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.ls, s.prefs); },
         .fields =
             {
                 {"edtLoan", Money17, 117, ZeroValue::Zero, Of<&LsSheet::edtLoan>},

@@ -30,16 +30,7 @@ const CalculatorModule& MqModule() {
         .helpTopic = "mortgage-qualifier.html",
         .focusField = "edtIncome1",
         .reset = ResetMQ,
-        .afterReading =
-            [](CalculatorState& s, bool) {
-                // No document holds the qualifier's two ratios: computed from the loaded values as
-                // the page computes them, silently; the ratios need no scenario, so its results
-                // stay as read.
-                MqSheet mq = s.mq;
-                Recalculate(mq, s.prefs);
-                s.mq.edtCalculatedHousingRatio = mq.edtCalculatedHousingRatio;
-                s.mq.edtCalculatedDebtRatio = mq.edtCalculatedDebtRatio;
-            },
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.mq, s.prefs); },
         .fields =
             {
                 {"edtIncome1", Money13, 157, ZeroValue::Zero, Of<&MqSheet::edtIncome1>},

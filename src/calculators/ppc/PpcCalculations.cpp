@@ -7,7 +7,6 @@
 #include "calculators/InputError.h"
 #include "core/LoanFormulas.h"
 #include "core/MathError.h"
-#include "core/MessageSink.h"
 #include "core/MortLib.h"
 #include "core/NumberText.h"
 
@@ -24,22 +23,13 @@ void RequirePayments(const TMortgage& engine) {
         throw std::out_of_range("The prepayment schedule has no payments");
 }
 
-// Keeps what the engine has to tell, for the handler of the user's act to show.
-class Notices : public MessageSink {
-public:
-    explicit Notices(std::vector<std::string>& texts) : texts_(texts) {}
-    void showInformation(const std::string& text) override { texts_.push_back(text); }
-
-private:
-    std::vector<std::string>& texts_;
-};
-
 void CheckPPC(const PpcSheet& s) {
     RequireInRange({&s.edtPPCAmountBorrowed, &s.edtPPCInterest, &s.edtPPCTerm, &s.edtPPCPropertyTaxes,
                     &s.edtPPCInsurance, &s.edtPPCPMI, &s.edtPPCExtraAmount});
 }
 
-void Calculate(PpcSheet& s, MessageSink& messages) {
+// The engine's notice goes among `notices`, for the handler of the user's act to show.
+void Calculate(PpcSheet& s, std::vector<std::string>& notices) {
     const int n = s.edtPPCTerm.toInt();
     const double amount = s.edtPPCAmountBorrowed;
     const double rate = s.edtPPCInterest;
@@ -63,11 +53,11 @@ void Calculate(PpcSheet& s, MessageSink& messages) {
 
     // The engine refuses a negative extra amount with its message; the prepayment results then
     // keep their values.
-    s.engine.setMessageSink(&messages);
-    const bool applied = s.engine.SetPrepaymentsFrom(1, s.edtPPCExtraAmount);
-    s.engine.setMessageSink(nullptr);
+    const PrepaymentResult applied = s.engine.SetPrepaymentsFrom(1, s.edtPPCExtraAmount);
     if (applied)
         InitPPC(s);
+    else
+        notices.push_back(applied.notice);
 }
 
 }  // namespace
@@ -101,8 +91,7 @@ Recalculation Recalculate(PpcSheet& s, const PreferredValues&) {
     Recalculation result;
     try {
         CheckPPC(s);
-        Notices notices(result.notices);
-        Calculate(s, notices);
+        Calculate(s, result.notices);
     } catch (...) {
         s.engine = TMortgage();
         ClearResults({&s.edtPPCPayment, &s.edtPPCTotalPayment, &s.edtPPCTotalInterest,

@@ -30,10 +30,7 @@ const CalculatorModule& PpcModule() {
         .helpTopic = "prepayment.html",
         .focusField = "edtPPCAmountBorrowed",
         .reset = ResetPPC,
-        // The results and the chart's schedule follow the values every way they come.
-        .afterZeroAll = [](CalculatorState& s, bool) { Recalculate(s.ppc, s.prefs); },
-        .recalculate = [](CalculatorState& s) { Recalculate(s.ppc, s.prefs).raise(); },
-        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.ppc, s.prefs); },
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.ppc, s.prefs); },
         .fields =
             {
                 {"edtPPCAmountBorrowed", Money17, 126, ZeroValue::Zero, Of<&PpcSheet::edtPPCAmountBorrowed>},

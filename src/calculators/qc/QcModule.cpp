@@ -30,6 +30,7 @@ const CalculatorModule& QcModule() {
         .helpTopic = "quick-calculators.html",
         .focusField = "nbkQuickCalc",
         .reset = ResetQC,
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.qc, s.prefs); },
         .fields =
             {
                 {"edtLA", Money17, 10, ZeroValue::Zero, Of<&QcSheet::edtLA>},

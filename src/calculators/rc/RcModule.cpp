@@ -30,10 +30,7 @@ const CalculatorModule& RcModule() {
         .helpTopic = "refinancing.html",
         .focusField = "edtOldLoan",
         .reset = ResetRC,
-        // The results, the break-even and its sentence follow the values every way they come.
-        .afterZeroAll = [](CalculatorState& s, bool) { Recalculate(s.rc, s.prefs); },
-        .recalculate = [](CalculatorState& s) { Recalculate(s.rc, s.prefs).raise(); },
-        .afterReading = [](CalculatorState& s, bool) { Recalculate(s.rc, s.prefs); },
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.rc, s.prefs); },
         .fields =
             {
                 {"edtOldLoan", Money17, 87, ZeroValue::Zero, Of<&RcSheet::edtOldLoan>},

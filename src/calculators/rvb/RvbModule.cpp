@@ -30,6 +30,7 @@ const CalculatorModule& RvbModule() {
         .helpTopic = "rent-vs-buy.html",
         .focusField = "edtRVBMonthlyRent",
         .reset = ResetRVB,
+        .recalculate = [](CalculatorState& s) { return Recalculate(s.rvb, s.prefs); },
         .fields =
             {
                 {"edtRVBMonthlyRent", Money13, 67, ZeroValue::Zero, Of<&RvbSheet::edtRVBMonthlyRent>},

@@ -16,14 +16,15 @@
 #include <algorithm>
 #include <array>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
-#include "core/MessageSink.h"
 #include "core/NumberText.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FittedColumns.h"
 #include "widgets/GridCopy.h"
+#include "widgets/MessageSink.h"
 #include "widgets/PlainCellDelegate.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/StringTableModel.h"
@@ -320,23 +321,22 @@ void AmortPage::refreshControls() {
 }
 
 void AmortPage::CalcAmortization() {
-    createSchedule();
-    CheckAmort(state().amort);
+    if (cbMonth_->currentText().toStdString() != state().amort.cbMonth)
+        cbMonthChange();
+    const Recalculation result = RecalculateCalculator(state(), CalcId::Amort);
+    allowPrintingIfScheduled();
+    refresh();
+    // The user asked for the schedule: the engine's notices, then what could not be computed.
+    for (const std::string& notice : result.notices)
+        host().messages().showInformation(notice);
+    result.raise();
 }
 
-void AmortPage::createSchedule() {
-    AmortSheet& s = state().amort;
-    if (cbMonth_->currentText().toStdString() != s.cbMonth)
-        cbMonthChange();
-    try {
-        ::CalcAmortization(s, state().prefs, host().messages());
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    host().AllowPrinting();
-    refresh();
-    scheduleMadeFrom_ = scheduleInputs();
+void AmortPage::allowPrintingIfScheduled() {
+    if (HasSchedule(state().amort))
+        host().AllowPrinting();
+    else
+        host().DisallowPrinting();
 }
 
 void AmortPage::cbMonthChange() {
@@ -384,8 +384,10 @@ void AmortPage::btnRecalcExtraClick() {
                         QString::fromStdString(ReplacePrepaymentsQuestion(prepaid)),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    ::btnRecalcExtraClick(state().amort, host().messages());
+    const std::string notice = ::btnRecalcExtraClick(state().amort);
     refresh();
+    if (!notice.empty())
+        host().messages().showInformation(notice);
 }
 
 void AmortPage::btnRemoveClick() {
@@ -404,31 +406,10 @@ void AmortPage::btnAnnualMonthlyClick() {
 }
 
 void AmortPage::enter() {
-    AmortSheet& s = state().amort;
-    s.btnAddExtraEnabled = true;
-    // A visit after nothing changed shows the schedule as it is, without making it again.
-    if (!s.grdAmortization.empty() && scheduleMadeFrom_ == scheduleInputs() &&
-        shownMonthly_ == s.grdAmortization) {
-        host().AllowPrinting();
-        refresh();
-        edtMortAmt_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    host().DisallowPrinting();
+    state().amort.btnAddExtraEnabled = true;
+    allowPrintingIfScheduled();
     refresh();
     edtMortAmt_->setFocus(Qt::OtherFocusReason);
-    createSchedule();
-}
-
-std::vector<std::string> AmortPage::scheduleInputs() const {
-    const AmortSheet& s = state().amort;
-    return {s.edtMortAmt.text(),
-            s.edtIRate.text(),
-            s.edtNumPmts.text(),
-            s.edtAmortPayment.text(),
-            s.cbMonth,
-            s.edtYear.text(),
-            std::to_string(state().prefs.Month)};
 }
 
 void AmortPage::afterMathError(bool current) {

@@ -28,10 +28,8 @@ public:
     void afterMathError(bool current) override;
     void cleanAfterFailedRepair() override;
 
-    // "Create or Refresh Schedule".
+    // "Create or Refresh Schedule": the recalculation, whose notices and error it shows.
     void CalcAmortization();
-    // The schedule computed without naming an impossible input (entering the page).
-    void createSchedule();
     void cbMonthChange();
     void btnExtraClick();
     void rbOnePmtClick();
@@ -52,6 +50,8 @@ private:
     QTableView* createGrid(const char* name, StringTableModel* model);
     // Both grids' columns fitted to their texts again.
     void setColumnWidths();
+    // Printing follows whether there is a schedule to print.
+    void allowPrintingIfScheduled();
 
     MaskedEdit *edtMortAmt_ = nullptr, *edtIRate_ = nullptr, *edtNumPmts_ = nullptr,
                *edtAmortPayment_ = nullptr, *edtYear_ = nullptr, *edtFromPmt_ = nullptr, *edtToPmt_ = nullptr;
@@ -72,7 +72,4 @@ private:
     // What the grids showed at the last refresh: a refresh that changes nothing keeps the
     // scroll position and selection.
     std::vector<std::vector<std::string>> shownMonthly_, shownAnnual_;
-    // The loan's inputs the schedule was last made from (with the rows shown, what a visit keeps).
-    std::vector<std::string> scheduleInputs() const;
-    std::vector<std::string> scheduleMadeFrom_;
 };

@@ -20,7 +20,7 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/PreferencesStore.h"
 #include "calculators/ecc/EccCalculations.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "widgets/EventGuard.h"
 #include "widgets/GridCopy.h"
 #include "widgets/HelpContext.h"
@@ -371,11 +371,7 @@ QWidget* EccPage::createResults() {
 }
 
 void EccPage::enter() {
-    EccSheet& s = state().ecc;
-    s.edtEccHousingRatio = state().prefs.HRatio;
-    s.edtEccDebtRatio = state().prefs.DRatio;
-    // A visit asks for no result: what cannot be computed stays blank without a message.
-    Recalculate(s, state().prefs);
+    const EccSheet& s = state().ecc;
     refresh();
     QWidget* first = s.openPanel == EccSheet::Panel::ClosingCosts ? edtAF_
                      : s.openPanel == EccSheet::Panel::Escrows    ? edtIIDays_

@@ -306,8 +306,6 @@ void LsPage::grdLSMouseMove() {
 }
 
 void LsPage::enter() {
-    // A visit is no request for the results: silent.
-    allowPrintingIfFilled(Recalculate(state().ls, state().prefs));
     refresh();
     focusField(state().ls.rgCalculate == 1 ? "edtPayment" : "edtLoan");
 }

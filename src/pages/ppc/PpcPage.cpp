@@ -11,7 +11,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/ppc/PpcCalculations.h"
-#include "core/MessageSink.h"
+#include "widgets/MessageSink.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 
