@@ -8,9 +8,10 @@
 #include "document/DocumentText.h"
 
 // Replays the fuzzer's committed seeds (and any findings added beside them) as an ordinary test:
-// each text reads and writes back stably, or is refused without changing anything. Where
-// corpus-outcomes/ holds what the program made of a seed (the text it writes back, or the line and
-// reason of its refusal), the outcome must stay exactly that.
+// each text opens (read, then every calculator recalculated) and writes back stably, or is refused
+// without changing anything. Where corpus-outcomes/ holds what the program made of a seed (the
+// text it writes back after opening it, or the line and reason of its refusal), the outcome must
+// stay exactly that.
 class TestDocumentCorpus : public QObject {
     Q_OBJECT
 private slots:
@@ -38,6 +39,7 @@ void CompareOutcome(const QString& seed, const std::string& outcome) {
     QFile f(OutcomeFile(seed));
     if (!f.exists())
         return;
+
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QByteArray::fromStdString(outcome), f.readAll());
 }
@@ -72,7 +74,7 @@ void TestDocumentCorpus::replay() {
     state.date = StartDateOf(2024, 3);
     const std::string before = DocumentText(state);
     try {
-        ReadDocument(state, text);
+        OpenDocumentText(state, text);
     } catch (const DocumentError& e) {
         QVERIFY2(failingLine != 0, e.what());
         if (failingLine > 0)
@@ -84,12 +86,10 @@ void TestDocumentCorpus::replay() {
     QVERIFY2(failingLine <= 0, "the text was read");
     const std::string written = WriteDocument(state);
     CompareOutcome(file, written);
-    // What the program wrote itself it writes again, byte for byte.
-    static const QStringList ownTexts = {"samples.qlm", "zero-no-schedule.qlm", "named-lines.qlm"};
-    if (ownTexts.contains(QFileInfo(file).fileName()))
-        QCOMPARE(QByteArray::fromStdString(written), QByteArray::fromStdString(text));
+    // What the program wrote itself it writes again, byte for byte. (The seeds an earlier program
+    // wrote may hold results their inputs no longer give; opening recalculates them.)
     CalculatorState again;
-    ReadDocument(again, written);
+    OpenDocumentText(again, written);
     QCOMPARE(WriteDocument(again), written);
 }
 
