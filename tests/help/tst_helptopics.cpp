@@ -5,10 +5,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cmath>
+
+#include "calculators/CalculatorModule.h"
+#include "calculators/CalculatorState.h"
+#include "calculators/Resets.h"
 
 // The compiled help as the build leaves it: every page the project names is in it, every link
 // between pages and every reference of the contents and the index lands on a page and anchor
-// that exist, and the glossary holds the terms the calculators link to.
+// that exist, and the glossary holds the terms the calculators link to. The worked examples show
+// what the window shows with the default preferences.
 class TestHelpTopics : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +25,8 @@ private slots:
     void glossaryTermsAreIndexed_data();
     void glossaryTermsAreIndexed();
     void glossaryDefinesFortyTerms();
+    void workedExamplesShowTheWindowsFigures_data();
+    void workedExamplesShowTheWindowsFigures();
 
 private:
     QString page(const QString& file) const;
@@ -144,6 +152,95 @@ void TestHelpTopics::glossaryDefinesFortyTerms() {
         ids.insert(m.captured(1));
     }
     QVERIFY(ids.size() >= 40);
+}
+
+namespace {
+
+// The number a marked text shows: "$1,277.34", "7 %", "($5.00)" and "36" read as 1277.34, 7, -5
+// and 36.
+double MarkedNumber(QString text) {
+    const bool negative = text.contains('(') || text.contains('-');
+    text.remove(QRegularExpression("[^0-9.]"));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        qFatal("no number in a marked text");
+    return negative ? -value : value;
+}
+
+const CalculatorModule* ModuleOfTopic(const QString& topic) {
+    for (const CalculatorModule& module : Modules()) {
+        if (module.id != CalcId::Menu && topic == module.helpTopic)
+            return &module;
+    }
+    return nullptr;
+}
+
+const FieldSpec* FieldOf(const CalculatorModule& module, const QString& name) {
+    for (const FieldSpec& spec : module.fields) {
+        if (name == spec.name)
+            return &spec;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Each worked example of a calculator's topic is a block <div class="example"> whose inputs are
+// marked data-input="<field>" and whose results data-field="<field>", by the fields' objectNames.
+// From the calculator's sample values, with the default preferences, the marked inputs are typed
+// and the calculator recalculated; every marked result is the figure its field then shows.
+void TestHelpTopics::workedExamplesShowTheWindowsFigures_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("example");
+    const QRegularExpression block("<div class=\"example\">(.*?)</div>",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    int examples = 0;
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
+        if (!ModuleOfTopic(it.key()))
+            continue;
+        int n = 0;
+        for (const auto& m : block.globalMatch(it.value())) {
+            QTest::addRow("%s #%d", qPrintable(it.key()), ++n) << it.key() << m.captured(1);
+            ++examples;
+        }
+    }
+    QVERIFY(examples >= 3);
+}
+
+void TestHelpTopics::workedExamplesShowTheWindowsFigures() {
+    QFETCH(QString, topic);
+    QFETCH(QString, example);
+    const CalculatorModule& module = *ModuleOfTopic(topic);
+    CalculatorState state;
+    state.date = StartDateOf(2024, 3);
+    ResetCalculator(state, module.id, ValueSet::Samples);
+    const QRegularExpression mark("<(\\w+)[^>]*data-(input|field)=\"(\\w+)\"[^>]*>([^<]*)</\\1>");
+    QList<QRegularExpressionMatch> results;
+    for (const auto& m : mark.globalMatch(example)) {
+        const FieldSpec* spec = FieldOf(module, m.captured(3));
+        QVERIFY2(spec, qPrintable(topic + ": no field " + m.captured(3)));
+        if (m.captured(2) == "field") {
+            results << m;
+            continue;
+        }
+        const StateValue value = spec->value(state);
+        if (value.text)
+            *value.text = m.captured(4).toStdString();
+        else
+            QVERIFY2(value.field && value.field->set(MarkedNumber(m.captured(4))), qPrintable(m.captured(3)));
+    }
+    QVERIFY2(!results.isEmpty(), "the example marks no result");
+    RecalculateCalculator(state, module.id);
+    QStringList wrong;
+    for (const QRegularExpressionMatch& m : results) {
+        const MaskedValue* field = FieldOf(module, m.captured(3))->value(state).field;
+        QVERIFY2(field, qPrintable(m.captured(3)));
+        if (field->blank() || std::fabs(field->value() - MarkedNumber(m.captured(4))) >= 0.005)
+            wrong << QString("%1: the topic says %2, the window shows \"%3\"")
+                         .arg(m.captured(3), m.captured(4), QString::fromStdString(field->text()));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
 }
 
 QTEST_GUILESS_MAIN(TestHelpTopics)
