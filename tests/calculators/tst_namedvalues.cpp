@@ -117,7 +117,7 @@ void TestNamedValues::freshStateIsWhatAbsenceMeans() {
         QCOMPARE(v.text(), v.meaning);
     }
     QCOMPARE(names, (std::set<std::string>{"PurchasePriceLocked", "DownPaymentLocked", "LoanAmountLocked",
-                                           "PrepaymentMode", "cbExtraMonth"}));
+                                           "PrepaymentMode", "cbExtraMonth", "edtPPCExtraAmount"}));
 }
 
 QTEST_APPLESS_MAIN(TestNamedValues)

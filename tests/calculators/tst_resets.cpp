@@ -256,7 +256,12 @@ void TestResets::allToZero() {
     QVERIFY(!HasSchedule(s.amort));
     QCOMPARE(s.amort.grdAmortization.size(), size_t(1));
     QVERIFY(s.amort.grdAnnualAmortization.empty());
-    QCOMPARE(SplitDocumentLines(WriteDocument(s)).size(), size_t(188));
+    // The fixed lines and one named line: the kept extra amount of the prepayment calculator,
+    // whose blank figures imply none.
+    const std::string written = WriteDocument(s);
+    const auto writtenLines = SplitDocumentLines(written);
+    QCOMPARE(writtenLines.size(), size_t(189));
+    QCOMPARE(std::string(writtenLines.back()), std::string("edtPPCExtraAmount=7"));
 }
 
 // Whatever page shows, the loan spread follows its zeroed fields: no table of the old loan stays.

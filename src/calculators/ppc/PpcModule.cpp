@@ -57,6 +57,7 @@ const CalculatorModule& PpcModule() {
                 {"edtPPCFromPmt", Calculated, 0, ZeroValue::Kept, Of<&PpcSheet::edtPPCFromPmt>},
                 {"edtPPCToPmt", Calculated, 0, ZeroValue::Kept, Of<&PpcSheet::edtPPCToPmt>},
             },
+        .namedValues = [](CalculatorState& s) { return PpcNamedValues(s.ppc); },
         .chartName = "chtPPC",
         .chart = [](const CalculatorState& s) { return PpcChart(s.ppc); },
     };

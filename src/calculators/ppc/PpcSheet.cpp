@@ -1,5 +1,7 @@
 #include "calculators/ppc/PpcSheet.h"
 
+#include "core/NumberText.h"
+
 void LoadPpcValues(PpcSheet& s, bool samples, const StartDate&) {
     auto v = [samples](double sample) { return samples ? sample : 0.0; };
     s.edtPPCAmountBorrowed = v(100000);
@@ -20,4 +22,14 @@ void LoadPpcValues(PpcSheet& s, bool samples, const StartDate&) {
     s.edtPPCSavings = v(72330.29);
     s.edtPPCExtraAmount = v(100);
     s.selection = PpcSheet::PrepaymentSelection::All;
+}
+
+std::vector<NamedValue> PpcNamedValues(PpcSheet& s) {
+    NamedValue extra = NumberValue(s.edtPPCExtraAmount);
+    MaskedValue implied = s.edtPPCExtraAmount;
+    implied.set(0);
+    if (!s.edtPPCNewPayment.blank() && !s.edtPPCPayment.blank())
+        implied.set(s.edtPPCNewPayment - s.edtPPCPayment);
+    extra.meaning = GeneralText(implied.value());
+    return {extra};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "calculators/NamedValue.h"
 #include "calculators/StartDate.h"
 #include "core/MaskedValue.h"
 #include "core/MortLib.h"
@@ -39,3 +42,7 @@ struct PpcSheet {
 
 // Writes the zero or the sample values of the prepayment calculator.
 void LoadPpcValues(PpcSheet& sheet, bool samples, const StartDate& date);
+// What documents keep of the sheet as named lines: the extra amount, which no fixed line holds.
+// A document without the line means the extra amount its figures were computed with, the new
+// payment less the payment (0 when either is blank), so its figures open as it was saved.
+std::vector<NamedValue> PpcNamedValues(PpcSheet& sheet);
