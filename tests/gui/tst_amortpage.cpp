@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "app/DocumentCommands.h"
 #include "app/TfrmMain.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/amort/AmortCalculations.h"
@@ -37,6 +39,7 @@ private slots:
     void valuesBeyondTheirRangesAreRefused();
     void impossibleLoanHasNoScheduleAndKeepsInputs_data();
     void impossibleLoanHasNoScheduleAndKeepsInputs();
+    void refusedCreateKeepsPrepaymentsAndOpeningIsSilent();
 
 private:
     template <typename T>
@@ -423,6 +426,48 @@ void TestAmortPage::impossibleLoanHasNoScheduleAndKeepsInputs() {
     click("btnCalculate");
     QCOMPARE(rows("grdAmortization"), 360);
     QVERIFY(boxes->texts.isEmpty());
+}
+
+// Prepayments applied before a Create that is refused come back with the next Create; a document
+// whose prepayments lie beyond its term opens without the engine's notice.
+void TestAmortPage::refusedCreateKeepsPrepaymentsAndOpeningIsSilent() {
+    click("btnAddExtra");
+    TypeAndLeave(*window, "edtFromPmt", "1");
+    TypeAndLeave(*window, "edtToPmt", "12");
+    TypeAndLeave(*window, "edtExtraAmount", "5000");
+    click("btnRecalcExtra");
+    click("btnCancel");
+    QCOMPARE(rows("grdAmortization"), 70);
+    TypeAndLeave(*window, "edtYear", "9990");
+    click("btnCalculate");
+    QTRY_COMPARE(boxes->texts, QStringList{"Year of First Payment must be from 1 to 9970."});
+    QCOMPARE(row("grdAmortization", 0)[0], QString(" "));
+    boxes->texts.clear();
+    TypeAndLeave(*window, "edtYear", "2000");
+    click("btnCalculate");
+    QCOMPARE(rows("grdAmortization"), 70);
+    QCOMPARE(row("grdAmortization", 11)[6], QString("$5,000.00"));
+    QVERIFY(boxes->texts.isEmpty());
+
+    // The same document with a term of 6 months: payments 7 to 12 are gone, and with them their
+    // prepayments; the loan is repaid with payment 5.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("beyond.qlm");
+    window->state().CurrentFileName = path.toStdString();
+    QVERIFY(window->documents().btnSaveClick());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines[123] = "6\r";  // the term, line 124
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+    f.close();
+    QVERIFY(window->documents().openDocument(path));
+    QApplication::processEvents();
+    QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join(" | ")));
+    QCOMPARE(rows("grdAmortization"), 5);
+    QCOMPARE(row("grdAmortization", 0)[6], QString("$5,000.00"));
 }
 
 QTEST_MAIN(TestAmortPage)
