@@ -185,7 +185,7 @@ QSize TfrmMain::StartSize() const {
         size = DefaultSize;
     // Never larger than the screen it opens on, with room for the window's frame.
     if (const QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance);
+        const QSize room = screen->availableGeometry().size() - FrameAllowance;
         size = size.boundedTo(room);
     }
     return size.expandedTo(minimumSizeHint());

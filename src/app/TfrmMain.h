@@ -102,6 +102,8 @@ public:
     bool hasPage(CalcId id) const { return pages_[static_cast<size_t>(id)] != nullptr; }
     // The size of a first start: it fits a 1024 x 700 screen with the window's frame.
     static constexpr QSize DefaultSize{1000, 660};
+    // Left of the screen's room for the window's frame: its sides are thin, its title bar is not.
+    static constexpr QSize FrameAllowance{16, 40};
     // Printing, the preview and the exports; charts fill the reports through its pictures.
     ReportPrinting& printing() const { return *printing_; }
     // The File commands on the document (open, save, close, the "Reopen" list).
@@ -147,7 +149,6 @@ private:
     void createPages();
     // The saved size, else the default, within the screen's available room.
     QSize StartSize() const;
-    static constexpr int FrameAllowance = 40;
     void repairAfterMathError();
     void reportInputError(const InputError& error);
     void readPreferencesAtStart();

@@ -62,7 +62,7 @@ void TestWindowSize::eachPage(const std::function<void(const CalculatorModule&)>
 
 void TestWindowSize::startsAtTheDefaultOrTheSavedSize() {
     const QSize room = window->screen()->availableGeometry().size();
-    QCOMPARE(window->size(), TfrmMain::DefaultSize.boundedTo(room - QSize(40, 40)));
+    QCOMPARE(window->size(), TfrmMain::DefaultSize.boundedTo(room - TfrmMain::FrameAllowance));
     QVERIFY(TfrmMain::DefaultSize.width() <= 1024 - 16 && TfrmMain::DefaultSize.height() <= 700 - 32);
 
     // The size it was closed at is the next start's.
