@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <string_view>
 
 #include "GuiTestSupport.h"
 #include "app/TfrmCompare.h"
@@ -185,12 +186,13 @@ void TestFiguresAgree::spreadAgrees(const char* when) {
     QVERIFY2(shownCells == freshCells, qPrintable(QString(when) + ": " + shownCells.join("|")));
     for (const char* name :
          {"edtLoan", "edtInterest", "edtTerm", "edtPayment", "edtTotalPaid", "edtInterestPaid"}) {
-        MaskedValue* value = nullptr;
+        const MaskedValue* value = nullptr;
         for (MaskedValue* v : {&fresh.edtLoan, &fresh.edtInterest, &fresh.edtTerm, &fresh.edtPayment,
                                &fresh.edtTotalPaid, &fresh.edtInterestPaid}) {
-            if (v->name() == name)
+            if (std::string_view(v->name()) == name)
                 value = v;
         }
+        QVERIFY2(value, name);
         // The focused field shows its value for editing, without "$", "," and "%".
         const QString text = QString::fromStdString(value->text());
         QVERIFY2(
