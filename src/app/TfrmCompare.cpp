@@ -66,19 +66,25 @@ void TfrmCompare::fill() {
     model_->clear();
     const auto best = BestValues(documents_);
     QStringList columns, rows;
+    std::vector<size_t> figures;  // the figure of each row shown
     for (const ComparedDocument& d : documents_)
         columns << QString::fromStdString(d.name);
-    for (const KeyFigureInfo& info : KeyFigures())
-        rows << info.name;
+    for (const KeyFigureInfo& info : KeyFigures()) {
+        if (ShownFigure(info.figure, documents_)) {
+            rows << info.name;
+            figures.push_back(size_t(info.figure));
+        }
+    }
     model_->setColumnCount(int(documents_.size()));
-    model_->setRowCount(KeyFigureCount);
+    model_->setRowCount(int(figures.size()));
     model_->setHorizontalHeaderLabels(columns);
     model_->setVerticalHeaderLabels(rows);
-    for (int r = 0; r < KeyFigureCount; ++r) {
+    for (int r = 0; r < int(figures.size()); ++r) {
+        const size_t figure = figures[size_t(r)];
         for (int c = 0; c < int(documents_.size()); ++c) {
-            auto* item = new QStandardItem(QString::fromStdString(documents_[size_t(c)].texts[size_t(r)]));
+            auto* item = new QStandardItem(QString::fromStdString(documents_[size_t(c)].texts[figure]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (best[size_t(r)][size_t(c)]) {
+            if (best[figure][size_t(c)]) {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
@@ -96,6 +102,8 @@ std::string TfrmCompare::csv() const {
         header.push_back(d.name);
     CsvRows rows;
     for (const KeyFigureInfo& info : KeyFigures()) {
+        if (!ShownFigure(info.figure, documents_))
+            continue;
         std::vector<std::string> row{info.name};
         for (const ComparedDocument& d : documents_)
             row.push_back(d.texts[size_t(info.figure)]);

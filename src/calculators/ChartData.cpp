@@ -50,9 +50,18 @@ ChartSeries CumulativeSeries(const TMortgage& m, ScheduleSteps steps, Cumulative
     });
 }
 
+ChartSeries PaymentSeries(const TMortgage& m, ScheduleSteps steps, std::string name) {
+    ChartSeries series = Series(m, steps, std::move(name), 0, DuePayment);
+    // No payment before the first: the line starts at payment 1.
+    series.points.erase(series.points.begin());
+    series.rightScale = true;
+    return series;
+}
+
 TMortgage WithoutPrepayments(const TMortgage& m) {
-    return TMortgage(m.NumberOfPayments(), m.Principal(), m.AnnualRate(), m.PeriodsPerYear(), m.StartMonth(),
-                     m.StartYear());
+    TMortgage without = m;  // the same rates, an adjustable rate's changes included
+    without.ClearPrepayments();
+    return without;
 }
 
 ChartSeries BalanceWithoutPrepayments(const TMortgage& m, ScheduleSteps steps, std::string name) {

@@ -18,6 +18,9 @@ struct ChartSeries {
     // Drawn dashed over the others, so a line it covers still shows (the same loan without
     // prepayments over the balance with them).
     bool dashed = false;
+    // Drawn against a scale of its own on the right: amounts far smaller than the others, such
+    // as payments beside a balance.
+    bool rightScale = false;
 };
 
 // What x counts, for the steps of its axis: months are marked by whole years of them.
@@ -41,6 +44,8 @@ ChartSeries BalanceSeries(const TMortgage& schedule, ScheduleSteps steps, std::s
 enum class Cumulative { Interest, Principal };
 ChartSeries CumulativeSeries(const TMortgage& schedule, ScheduleSteps steps, Cumulative what,
                              std::string name);
+// The payment due on each row (its interest and principal, without the prepayment).
+ChartSeries PaymentSeries(const TMortgage& schedule, ScheduleSteps steps, std::string name);
 // The same loan without any prepayment.
 TMortgage WithoutPrepayments(const TMortgage& schedule);
 // Its balance, dashed, to draw over the balance with prepayments.

@@ -17,6 +17,7 @@ struct NamedValue {
         Index,    // a whole number from 0 to the count of choices less one
         Choice,   // one of a fixed list of texts, as a combo box shows it
         Number,   // a masked field, in the fixed layout's real or integer form
+        List,     // the entries of a small table, "61:7.5;73:8.25"
     };
 
     const char* name;

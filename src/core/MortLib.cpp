@@ -55,6 +55,18 @@ std::int64_t Interest(std::int64_t balance, std::int64_t rateMillionths, Periods
     }
 }
 
+// The level payment, in cents, that repays `balance` over `payments` payments at `rate`; it
+// always covers the first interest, so the balance never grows.
+template <typename Periods>
+std::int64_t PaymentOver(int payments, std::int64_t balance, std::int64_t rate, Periods periodsPerYear) {
+    const double periodicRate = static_cast<double>(rate) / 1e6 / static_cast<int>(periodsPerYear);
+    std::int64_t cents =
+        Money::FromDollars(CalcPayment(payments, CentsToDollars(balance), periodicRate)).cents();
+    if (balance > 0 && rate > 0)
+        cents = std::max(cents, Interest(balance, rate, periodsPerYear));
+    return cents;
+}
+
 }  // namespace
 
 double MortgagePayment(int n, double principal, double periodicRate) {
@@ -63,6 +75,11 @@ double MortgagePayment(int n, double principal, double periodicRate) {
 
 Money LevelPayment(int n, double principal, double periodicRate) {
     return Money::FromDollars(MortgagePayment(n, principal, periodicRate));
+}
+
+double DuePayment(const TPayment& row) {
+    return CentsToDollars(DollarsToCents(row.Principal) + DollarsToCents(row.Interest) -
+                          DollarsToCents(row.Prepayment));
 }
 
 std::array<std::string, 9> FormatPaymentRow(const TPayment& row) {
@@ -144,6 +161,7 @@ void TMortgage::create(int n, double principal, double annualRate, int periodsPe
     paymentCents_ = paymentCents;
     rows_.assign(static_cast<std::size_t>(rows), TPayment{});
     prepaymentCents_.assign(static_cast<std::size_t>(rows), 0);
+    rateChanges_.clear();
     Amortize();
 }
 
@@ -163,6 +181,9 @@ void TMortgage::amortize(Periods periodsPerYear) {
     std::int64_t balance = principalCents_;
     std::int64_t totalPrincipal = 0;
     std::int64_t totalInterest = 0;
+    std::int64_t rate = rateMillionths_;
+    std::int64_t payment = paymentCents_;
+    auto change = rateChanges_.begin();
 
     for (int k = 0; k < n_; ++k) {
         TPayment& row = rows_[static_cast<std::size_t>(k)];
@@ -179,11 +200,17 @@ void TMortgage::amortize(Periods periodsPerYear) {
 
         std::int64_t principal = 0;
         std::int64_t interest = 0;
+        if (change != rateChanges_.end() && change->fromPayment == k + 1) {
+            rate = change->rate;
+            ++change;
+            if (balance != 0)
+                payment = PaymentOver(n_ - k, balance, rate, periodsPerYear);
+        }
         if (balance == 0) {
             prepayment = 0;  // nothing left to prepay
         } else {
-            interest = Interest(balance, rateMillionths_, periodsPerYear);
-            const std::int64_t regular = paymentCents_ - interest;
+            interest = Interest(balance, rate, periodsPerYear);
+            const std::int64_t regular = payment - interest;
             if (regular + prepayment > balance) {
                 principal = balance;
                 // Only the part of the prepayment the payoff needed was applied.
@@ -277,6 +304,28 @@ TMortgage::Sums TMortgage::SumsThrough(int payments) const {
     }
     const TPayment& row = rows_[static_cast<std::size_t>(std::min(payments, n_) - 1)];
     return {Money::FromDollars(row.TotalPrincipal), Money::FromDollars(row.TotalInterest)};
+}
+
+void TMortgage::SetRateSchedule(RateSchedule changes) {
+    RateSchedule ordered = OrderedRateSchedule(std::move(changes), n_);
+    // As in Create: no row's interest exceeds the interest of the principal at the highest rate,
+    // and the balance never grows, so this bounds every total.
+    std::int64_t highest = rateMillionths_;
+    for (const RateChange& c : ordered) {
+        if (!(c.rate >= 0 && static_cast<double>(c.rate) <= kMaxRateMillionths))
+            throw MathError();
+        highest = std::max(highest, c.rate);
+    }
+    const std::int64_t principal = principalCents_ < 0 ? -principalCents_ : principalCents_;
+    const std::int64_t interest = Interest(principal, highest, periodsPerYear_);
+    if (static_cast<money_detail::Wide>(n_) * (interest + 1) + principal > kMaxCents)
+        throw MathError();
+    rateChanges_ = std::move(ordered);
+    Amortize();
+}
+
+double TMortgage::RateOf(int k) const {
+    return static_cast<double>(RateOfPayment(rateChanges_, rateMillionths_, k)) / 1e6;
 }
 
 double TMortgage::Payment() const {

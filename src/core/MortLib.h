@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Money.h"
+#include "core/RateSchedule.h"
 
 // No amount of a schedule, a row's or a total, reaches this many dollars (a wider loan is a
 // MathError): the schedule's money text of every amount ("$9,999,999,999,999.99") reads back.
@@ -30,6 +31,9 @@ struct TPayment {
     double Balance = 0;
 };
 
+// The payment due on a row: its interest and principal without the prepayment (to the cent).
+double DuePayment(const TPayment& row);
+
 // Nine texts of a row: payment number, month, year, then principal, interest, total principal,
 // total interest, prepayment and balance as fixed two-decimal numbers right-aligned in 12 characters.
 std::array<std::string, 9> FormatPaymentRow(const TPayment& row);
@@ -39,7 +43,7 @@ std::array<std::string, 9> FormatPaymentRow(const TPayment& row);
 // of the user's act decides whether the notice is shown.
 struct PrepaymentResult {
     bool applied = true;
-    std::string notice;  // empty when applied
+    std::string notice;                        // empty when applied
     operator bool() const { return applied; }  // NOLINT(google-explicit-constructor): reads as the old bool
 };
 
@@ -82,6 +86,15 @@ public:
     PrepaymentResult SetPrepayments(const std::vector<std::pair<int, double>>& prepayments);
     void ClearPrepayments();
 
+    // An adjustable rate: from each change on, its rate, and the payment worked out again in
+    // cents to repay the balance left over the payments left. Empty: the rate of Create
+    // throughout, as after Create. Changes outside 1..n are dropped; recomputes. A schedule whose
+    // rates would make its totals overflow throws MathError and changes nothing.
+    void SetRateSchedule(RateSchedule changes);
+    const RateSchedule& RateChanges() const { return rateChanges_; }
+    // The annual rate (a fraction) of payment k's interest.
+    double RateOf(int k) const;
+
     int NumberOfPayments() const { return n_; }
     double Payment() const;  // the level payment rounded to cents
     const std::vector<TPayment>& Payments() const { return rows_; }
@@ -121,4 +134,5 @@ private:
     std::int64_t paymentCents_ = 0;
     std::vector<std::int64_t> prepaymentCents_;  // one per row, the amounts Amortize works from
     std::vector<TPayment> rows_;
+    RateSchedule rateChanges_;  // in order, within 1..n
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "calculators/CalculatorState.h"
+#include "calculators/InputError.h"
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/ConversionError.h"
+#include "core/MathError.h"
 #include "core/NumberText.h"
 #include "document/DocumentText.h"
 
@@ -14,6 +17,7 @@ const std::array<KeyFigureInfo, KeyFigureCount>& KeyFigures() {
         {KeyFigure::Rate, "Interest Rate", Better::Lower},
         {KeyFigure::Term, "Term in Months", Better::None},
         {KeyFigure::Payment, "Monthly Payment", Better::Lower},
+        {KeyFigure::HighestPayment, "Highest Payment (Adjustable Rate)", Better::Lower},
         {KeyFigure::TotalInterest, "Total Interest", Better::Lower},
         {KeyFigure::PayoffMonth, "Payoff Month", Better::Lower},
         {KeyFigure::CashToClose, "Cash Required at Closing", Better::Lower},
@@ -47,6 +51,20 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name) {
     Put(d, KeyFigure::Rate, amort.edtIRate);
     Put(d, KeyFigure::Term, amort.edtNumPmts);
     Put(d, KeyFigure::Payment, amort.edtAmortPayment);
+    if (amort.cbAdjustable) {
+        // Worked out from the loan and the panel: documents keep no results of their own.
+        try {
+            CheckAmort(amort);
+            const TMortgage loan(amort.edtNumPmts.toInt(), amort.edtMortAmt, amort.edtIRate / 100, 12, 0, 0);
+            if (const auto highest = WorstCaseHighestPayment(amort, loan)) {
+                MaskedValue payment = amort.edtAmortPayment;
+                payment = highest->amount;
+                Put(d, KeyFigure::HighestPayment, payment);
+            }
+        } catch (const InputError&) {
+        } catch (const MathError&) {
+        }
+    }
     if (HasSchedule(amort)) {
         // The last row shown is the payoff row; its cells are those the document holds. A row the
         // reader takes may still lack a figure (it may end after its interest): that figure is
@@ -85,6 +103,12 @@ ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_vi
     CalculatorState state = base;
     OpenDocumentText(state, text);
     return KeyFiguresOf(state, std::move(name));
+}
+
+bool ShownFigure(KeyFigure figure, const std::vector<ComparedDocument>& documents) {
+    return figure != KeyFigure::HighestPayment ||
+           std::any_of(documents.begin(), documents.end(),
+                       [figure](const ComparedDocument& d) { return d.values[size_t(figure)].has_value(); });
 }
 
 std::array<std::vector<bool>, KeyFigureCount> BestValues(const std::vector<ComparedDocument>& documents) {

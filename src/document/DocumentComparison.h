@@ -15,6 +15,7 @@ enum class KeyFigure {
     Rate,
     Term,
     Payment,
+    HighestPayment,  // of an adjustable rate: its worst case
     TotalInterest,
     PayoffMonth,
     CashToClose,
@@ -25,7 +26,7 @@ enum class KeyFigure {
     TotalSaved,
     NetProceeds,
 };
-inline constexpr int KeyFigureCount = 13;
+inline constexpr int KeyFigureCount = 14;
 
 enum class Better { None, Lower, Higher };
 
@@ -44,7 +45,8 @@ struct ComparedDocument {
     std::array<std::string, KeyFigureCount> texts;
 };
 
-// The figures a read state holds: the schedule's loan lines, its total interest and payoff
+// The figures a read state holds: the schedule's loan lines, the highest payment of an
+// adjustable rate, its total interest and payoff
 // month with the prepayments it holds, the closing costs' cash, and its loan estimate worked out
 // again from the loan and line items it holds (APR, "In 5 Years", total interest percentage),
 // the refinancing's total saved and the seller's net proceeds.
@@ -55,6 +57,10 @@ ComparedDocument KeyFiguresOf(const CalculatorState& state, std::string name);
 // does and takes its figures. A bad
 // text throws DocumentError.
 ComparedDocument CompareDocumentText(const CalculatorState& base, std::string_view text, std::string name);
+
+// Whether the comparison shows a figure: the highest payment only when a document has an
+// adjustable rate, every other figure always.
+bool ShownFigure(KeyFigure figure, const std::vector<ComparedDocument>& documents);
 
 // For each figure, which documents hold its best value (ties all marked); nothing is marked for
 // figures without a better direction or with fewer than two values.

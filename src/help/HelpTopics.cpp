@@ -9,12 +9,13 @@
 namespace {
 
 // The topics of the dialogs and the glossary; each page's (the main menu's too) is in its module.
-constexpr std::array<std::pair<int, const char*>, 6> Topics{{
+constexpr std::array<std::pair<int, const char*>, 7> Topics{{
     {HelpContext::HelpWindow, HelpTopics::HowToUseHelp},
     {HelpContext::UpdateWizard, "main-window.html#update"},
     {HelpContext::Preferences, "preferences.html"},
     {HelpContext::ClosingCostItems, "closing-costs.html#closing-line-items"},
     {HelpContext::EscrowItems, "closing-costs.html#escrow-line-items"},
+    {HelpContext::AdjustableRate, "adjustable-rate.html"},
     {HelpContext::Glossary, "glossary.html"},
 }};
 

@@ -1,5 +1,6 @@
 #include "reports/GridCsv.h"
 
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortSheet.h"
 #include "calculators/ls/LsSheet.h"
 #include "core/NumberText.h"
@@ -39,15 +40,26 @@ std::string GridCsv(const std::vector<std::string>& header, const CsvRows& rows)
     return out;
 }
 
+// With an adjustable rate a last column holds each row's rate.
+std::vector<std::string> WithRateHeading(std::vector<std::string> header,
+                                         const std::vector<std::string>& rates, const char* heading) {
+    if (!rates.empty())
+        header.push_back(heading);
+    return header;
+}
+
 std::string MonthlyScheduleCsv(const AmortSheet& sheet) {
-    return GridCsv({"PMT", "Month", "Principal", "Interest", "Total Principal", "Total Interest",
-                    "Prepayment", "Balance"},
-                   sheet.grdAmortization);
+    return GridCsv(WithRateHeading({"PMT", "Month", "Principal", "Interest", "Total Principal",
+                                    "Total Interest", "Prepayment", "Balance"},
+                                   sheet.armRowRates, "Rate"),
+                   WithRates(sheet.grdAmortization, sheet.armRowRates));
 }
 
 std::string AnnualScheduleCsv(const AmortSheet& sheet) {
-    return GridCsv({"Year", "Period", "Principal Paid", "Interest Paid", "Total Paid", "Year-End Balance"},
-                   sheet.grdAnnualAmortization);
+    return GridCsv(WithRateHeading({"Year", "Period", "Principal Paid", "Interest Paid", "Total Paid",
+                                    "Year-End Balance"},
+                                   sheet.armYearRates, "Year-End Rate"),
+                   WithRates(sheet.grdAnnualAmortization, sheet.armYearRates));
 }
 
 std::string LoanSpreadCsv(const LsSheet& sheet) {

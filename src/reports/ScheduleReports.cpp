@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "calculators/amort/AmortSheet.h"
 #include "calculators/ls/LsSheet.h"
@@ -111,6 +112,49 @@ void AddTotals(Report& r, const std::vector<ScheduleTotal>& totals) {
     r.body.push_back(Line(std::move(values), 8.5));
 }
 
+// An adjustable rate's results and the Loan Estimate's "Adjustable Interest Rate (AIR) Table".
+void AddAdjustableRate(Report& r, const AmortSheet& s) {
+    if (!s.cbAdjustable)
+        return;
+    r.body.push_back(Gap(10));
+    const size_t first = r.body.size();
+    r.body.push_back(Line({Cell("Adjustable Interest Rate (AIR) Table", 0, 1, ReportAlign::Left, true)}, 10));
+    r.body.push_back(Rule(0, 0.6));
+    // Captions on the left, values after them; a line without a value heads the lines under it.
+    auto line = [&r](const QString& caption, const QString& value, bool heading) {
+        std::vector<ReportCell> cells{Cell(caption, heading ? 0 : 0.03, 0.37, ReportAlign::Left, heading)};
+        if (!value.isEmpty())
+            cells.push_back(Cell(value, 0.4, 0.6, ReportAlign::Left, true));
+        r.body.push_back(Line(std::move(cells), 9));
+    };
+    for (const AirTableLine& air : AirTable(s))
+        line(Q(air.caption), Q(air.value), air.value.empty());
+    r.body.push_back(Rule(0, 0.6));
+    r.body.push_back(Gap(6));
+    const std::pair<const char*, const MaskedValue*> results[] = {
+        {"Payment After the First Change", &s.edtArmFirstChangePmt},
+        {"Highest Payment (Worst Case)", &s.edtArmMaxPmt},
+        {"First Paid at Payment #", &s.edtArmMaxPmtAt},
+        {"Total Interest", &s.edtArmTotalInterest},
+    };
+    for (const auto& [caption, value] : results) {
+        if (!value->blank())
+            line(caption, Shown(*value), false);
+    }
+    if (!s.lblArmSentence.empty())
+        r.body.push_back(Line({Cell(Q(s.lblArmSentence), 0, 1)}, 9));
+    // The table and its results go over to the next page together.
+    for (size_t i = first; i + 1 < r.body.size(); ++i)
+        r.body[i].keepWithNext = true;
+}
+
+// The schedule's column titles, with the rate's when the rows carry one.
+std::vector<const char*> WithRateTitle(std::vector<const char*> titles, bool rates, const char* title) {
+    if (rates)
+        titles.push_back(title);
+    return titles;
+}
+
 // A schedule with the loan on every page and the grid's rows; nothing unless row 1 is payment 1.
 std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, const QString& title,
                                      const QString& subject, const std::vector<Column>& columns,
@@ -125,6 +169,7 @@ std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, cons
     AddLoanHeader(r, s);
     AddTable(r, columns, rows);
     AddTotals(r, totals);
+    AddAdjustableRate(r, s);
     r.body.push_back(Gap(10));
     r.body.back().keepWithNext = true;
     r.body.push_back(Picture(ReportPictureName::Amortization, ChartHeight));
@@ -134,19 +179,27 @@ std::optional<Report> ScheduleReport(const AmortSheet& s, const Rows& rows, cons
 }  // namespace
 
 std::optional<Report> AmortizationReport(const AmortSheet& s) {
-    return ScheduleReport(s, s.grdAmortization, "Loan Amortization Schedule", "Amortization Schedule",
-                          ScheduleColumns({"PMT", "Month", "Principal", "Interest", "Total Principal",
-                                           "Total Interest", "Prepayment", "BALANCE"},
-                                          0.07, 0.12),
-                          ScheduleTotals(s));
+    const bool rates = !s.armRowRates.empty();
+    return ScheduleReport(
+        s, WithRates(s.grdAmortization, s.armRowRates), "Loan Amortization Schedule", "Amortization Schedule",
+        // Nine columns leave the totals' titles room for one word a line.
+        ScheduleColumns(WithRateTitle({"PMT", "Month", "Principal", "Interest",
+                                       rates ? "Total\nPrincipal" : "Total Principal",
+                                       rates ? "Total\nInterest" : "Total Interest", "Prepayment", "BALANCE"},
+                                      rates, "Rate"),
+                        0.07, 0.12),
+        ScheduleTotals(s));
 }
 
 std::optional<Report> AnnualAmortizationReport(const AmortSheet& s) {
-    return ScheduleReport(
-        s, s.grdAnnualAmortization, "Annual Amortization Schedule", "Annual Amortization Schedule",
-        ScheduleColumns({"Year", "Period", "Principal Paid\nDuring Period", "Interest Paid\nDuring Period",
-                         "Total Paid\nDuring Period", "Balance at\nYear End"},
-                        0.07, 0.19));
+    const bool rates = !s.armYearRates.empty();
+    return ScheduleReport(s, WithRates(s.grdAnnualAmortization, s.armYearRates),
+                          "Annual Amortization Schedule", "Annual Amortization Schedule",
+                          ScheduleColumns(WithRateTitle({"Year", "Period", "Principal Paid\nDuring Period",
+                                                         "Interest Paid\nDuring Period",
+                                                         "Total Paid\nDuring Period", "Balance at\nYear End"},
+                                                        rates, "Rate at\nYear End"),
+                                          0.07, 0.19));
 }
 
 Report LoanSpreadReport(const LsSheet& s) {

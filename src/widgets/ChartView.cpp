@@ -103,6 +103,10 @@ void ChartView::build() {
     axisY_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
+    axisRight_ = new QValueAxis(c);
+    axisRight_->setLabelFormat("%.0f");
+    axisRight_->setVisible(false);
+    c->addAxis(axisRight_, Qt::AlignRight);
     applyPalette(IsDark(palette()));
 }
 
@@ -126,23 +130,29 @@ void ChartView::fill() {
             line->setObjectName(QString::fromStdString(s.name));
             c->addSeries(line);
             line->attachAxis(axisX_);
-            line->attachAxis(axisY_);
+            line->attachAxis(s.rightScale ? axisRight_ : axisY_);
             lines_.push_back(line);
         }
         styleLines();
     }
-    double xMax = 1, yMin = 0, yMax = 1;
+    double xMax = 1, yMin = 0, yMax = 1, rightMin = 0, rightMax = 1;
+    bool right = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
         QList<QPointF> points;
         points.reserve(qsizetype(data_.series[i].points.size()));
+        const bool onRight = data_.series[i].rightScale;
+        right = right || onRight;
         for (const ChartPoint& p : data_.series[i].points) {
             points.append(QPointF(p.x, p.y));
             xMax = std::max(xMax, p.x);
-            yMin = std::min(yMin, p.y);
-            yMax = std::max(yMax, p.y);
+            (onRight ? rightMin : yMin) = std::min(onRight ? rightMin : yMin, p.y);
+            (onRight ? rightMax : yMax) = std::max(onRight ? rightMax : yMax, p.y);
         }
         lines_[i]->replace(points);
     }
+    axisRight_->setVisible(right);
+    axisRight_->setRange(rightMin, rightMax);
+    axisRight_->applyNiceNumbers();
 
     if (data_.marker && !marker_) {
         marker_ = new QScatterSeries(c);

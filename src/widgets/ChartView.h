@@ -68,6 +68,7 @@ private:
     bool stale_ = true;
     QValueAxis* axisX_ = nullptr;
     QCategoryAxis* axisY_ = nullptr;
+    QValueAxis* axisRight_ = nullptr;  // shown only for series on a scale of their own
     std::vector<QLineSeries*> lines_;
     QScatterSeries* marker_ = nullptr;
     double xMax_ = 1, yMin_ = 0, yMax_ = 1;  // what the points reach

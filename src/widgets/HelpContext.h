@@ -15,6 +15,7 @@ constexpr int Preferences = 10;
 constexpr int CalculatorTopic = 45;
 constexpr int ClosingCostItems = 71;  // the closing-cost line items panel
 constexpr int EscrowItems = 72;       // the prepaids and reserves panel
+constexpr int AdjustableRate = 73;    // the amortization schedule's adjustable-rate panel
 constexpr int Glossary = 5000;
 
 void Set(QWidget* widget, int context);

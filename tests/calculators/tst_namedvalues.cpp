@@ -116,8 +116,12 @@ void TestNamedValues::freshStateIsWhatAbsenceMeans() {
         QVERIFY2(names.insert(v.name).second, v.name);
         QCOMPARE(v.text(), v.meaning);
     }
-    QCOMPARE(names, (std::set<std::string>{"PurchasePriceLocked", "DownPaymentLocked", "LoanAmountLocked",
-                                           "PrepaymentMode", "cbExtraMonth", "edtPPCExtraAmount"}));
+    QCOMPARE(names,
+             (std::set<std::string>{"PurchasePriceLocked", "DownPaymentLocked", "LoanAmountLocked",
+                                    "PrepaymentMode", "cbExtraMonth", "edtPPCExtraAmount", "cbAdjustable",
+                                    "edtArmFixedMonths", "edtArmAdjustMonths", "edtArmIndex", "edtArmMargin",
+                                    "edtArmFirstCap", "edtArmPeriodicCap", "edtArmLifetimeCap", "edtArmFloor",
+                                    "cbArmPath", "grdArmRates"}));
 }
 
 QTEST_APPLESS_MAIN(TestNamedValues)

@@ -16,6 +16,7 @@ private slots:
     void figuresOfTheSampleDocument();
     void bestValuesOfEachRow();
     void badDocumentThrowsAndScheduleFiguresMayBeMissing();
+    void highestPaymentOfAnAdjustableRate();
 };
 
 namespace {
@@ -142,6 +143,25 @@ void TestDocumentComparison::badDocumentThrowsAndScheduleFiguresMayBeMissing() {
          {KeyFigure::Apr, KeyFigure::In5Paid, KeyFigure::In5Principal, KeyFigure::TotalInterestPercent})
         QVERIFY(!noTerm.values[size_t(f)] && noTerm.texts[size_t(f)].empty());
     QCOMPARE(BestValues({withTerm, noTerm})[size_t(KeyFigure::Apr)], std::vector<bool>({false, false}));
+}
+
+// An adjustable document shows its worst case's highest payment; the row shows only when a
+// document has one.
+void TestDocumentComparison::highestPaymentOfAnAdjustableRate() {
+    CalculatorState state = Samples();
+    const ComparedDocument fixed = CompareDocumentText(state, WriteDocument(state), "fixed.qlm");
+    QVERIFY(!fixed.values[size_t(KeyFigure::HighestPayment)]);
+    QVERIFY(!ShownFigure(KeyFigure::HighestPayment, {fixed, fixed}));
+    QVERIFY(ShownFigure(KeyFigure::Payment, {fixed, fixed}));
+    state.amort.edtMortAmt = 200000;
+    state.amort.edtIRate = 6;
+    state.amort.cbAdjustable = true;
+
+    (void)Recalculate(state.amort, state.prefs);
+    const ComparedDocument adjustable = CompareDocumentText(state, WriteDocument(state), "arm.qlm");
+    QCOMPARE(Text(adjustable, KeyFigure::HighestPayment), "$1,811.89");
+    QCOMPARE(Text(adjustable, KeyFigure::Payment), "$1,199.10");
+    QVERIFY(ShownFigure(KeyFigure::HighestPayment, {fixed, adjustable}));
 }
 
 QTEST_APPLESS_MAIN(TestDocumentComparison)

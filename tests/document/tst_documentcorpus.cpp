@@ -54,6 +54,7 @@ void TestDocumentCorpus::replay_data() {
         {"zero-no-schedule.qlm", 0}, {"blank-placeholder-row.qlm", 0},
         {"bad-line-20.qlm", 20},     {"older-186-lines.qlm", 187},
         {"named-lines.qlm", 0},      {"named-line-from-a-newer-program.qlm", 193},
+        {"adjustable-rate.qlm", 0},  {"adjustable-rate-bad-table.qlm", 552},
     };
     const QStringList files = QDir(CorpusFolder()).entryList(QDir::Files, QDir::Name);
     QVERIFY2(files.size() >= known.size(), qPrintable(CorpusFolder()));

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ private slots:
     void impossibleLoanHasNoScheduleAndKeepsInputs_data();
     void impossibleLoanHasNoScheduleAndKeepsInputs();
     void refusedCreateKeepsPrepaymentsAndOpeningIsSilent();
+    void adjustableRateThroughItsPanel();
 
 private:
     template <typename T>
@@ -468,6 +471,60 @@ void TestAmortPage::refusedCreateKeepsPrepaymentsAndOpeningIsSilent() {
     QVERIFY2(boxes->texts.isEmpty(), qPrintable(boxes->texts.join(" | ")));
     QCOMPARE(rows("grdAmortization"), 5);
     QCOMPARE(row("grdAmortization", 0)[6], QString("$5,000.00"));
+}
+
+// The box shows the panel and the rate column; a path, a field and one's own table recompute at
+// once; unchecking gives back the fixed schedule.
+void TestAmortPage::adjustableRateThroughItsPanel() {
+    TypeAndLeave(*window, "edtMortAmt", "200000");
+    TypeAndLeave(*window, "edtIRate", "6");
+    click("btnCalculate");
+    const QStringList fixed = row("grdAmortization", 61);
+    QVERIFY(!find<QWidget>("pnlAdjustable")->isVisible());
+    click("cbAdjustable");
+    QVERIFY(find<QWidget>("pnlAdjustable")->isVisible());
+    QVERIFY(!find<QWidget>("grdArmRates")->isVisible());
+    QAbstractItemModel* monthly = find<QTableView>("grdAmortization")->model();
+    QCOMPARE(monthly->columnCount(), 9);
+    QCOMPARE(monthly->headerData(8, Qt::Horizontal).toString(), "Rate");
+    QCOMPARE(row("grdAmortization", 60).back(), "8.000%");
+    QCOMPARE(FieldText(*window, "edtArmFirstChangePmt"), "$1,436.42");
+    QCOMPARE(FieldText(*window, "edtArmMaxPmt"), "$1,811.89");
+    QCOMPARE(FieldText(*window, "edtArmMaxPmtAt"), "85");
+    QVERIFY(find<QLabel>("lblArmSentence")->text().startsWith("On this path the loan costs $71,194.05 more"));
+
+    auto* path = find<QComboBox>("cbArmPath");
+    path->setCurrentIndex(static_cast<int>(ArmPath::BestCase));
+    emit path->activated(path->currentIndex());
+    QApplication::processEvents();
+    QCOMPARE(FieldText(*window, "edtArmFirstChangePmt"), "$982.35");
+    TypeAndLeave(*window, "edtArmFixedMonths", "84");
+    QCOMPARE(row("grdAmortization", 83).back(), "6.000%");
+    QCOMPARE(row("grdAmortization", 84).back(), "4.000%");
+
+    path->setCurrentIndex(static_cast<int>(ArmPath::Custom));
+    emit path->activated(path->currentIndex());
+    QApplication::processEvents();
+    auto* table = find<QTableView>("grdArmRates");
+    QVERIFY(table->isVisible());
+    QAbstractItemModel* rates = table->model();
+    QCOMPARE(rates->rowCount(), 1);
+    QVERIFY(rates->setData(rates->index(0, 0), "25"));
+    QCOMPARE(rates->index(0, 1).data().toString(), "6.000%");
+    QVERIFY(!rates->setData(rates->index(1, 1), "9"));  // no payment number yet
+    QCOMPARE(boxes->texts.size(), 1);
+    QVERIFY(rates->setData(rates->index(0, 1), "7.5"));
+    QApplication::processEvents();
+    QCOMPARE(row("grdAmortization", 24).back(), "7.500%");
+    QVERIFY(!rates->setData(rates->index(0, 1), "7.12345"));
+    QCOMPARE(boxes->texts.size(), 2);
+    QCOMPARE(window->state().amort.grdArmRates, (RateSchedule{{25, 75000}}));
+
+    click("cbAdjustable");
+    QVERIFY(!find<QWidget>("pnlAdjustable")->isVisible());
+    QCOMPARE(monthly->columnCount(), 8);
+    QCOMPARE(row("grdAmortization", 61), fixed);
+    QVERIFY(FieldText(*window, "edtArmMaxPmt").isEmpty());
 }
 
 QTEST_MAIN(TestAmortPage)

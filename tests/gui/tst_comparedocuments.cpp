@@ -112,7 +112,9 @@ void TestCompareDocuments::threeDocumentsOneBad() {
     QCOMPARE(boxes->texts.size(), 1);
     QVERIFY2(boxes->texts[0].startsWith("Cannot open broken.qlm: "), qPrintable(boxes->texts[0]));
     QCOMPARE(headers, QStringList({"first.qlm", "second.qlm"}));
-    QCOMPARE(rows.size(), KeyFigureCount);
+    // Every figure but the highest payment of an adjustable rate, which neither document has.
+    QCOMPARE(rows.size(), KeyFigureCount - 1);
+    QVERIFY(!rows.contains("Highest Payment (Adjustable Rate)"));
     QCOMPARE(rows.front(), "Loan Amount");
     QCOMPARE(rows[1], "Interest Rate");
     // The loan estimate's rows, filled from the closing costs of each document.

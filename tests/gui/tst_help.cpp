@@ -119,6 +119,11 @@ void TestHelp::f1ShowsTheFocusedControlsTopic() {
     window->findChild<QWidget*>("btnCalcClosing")->setFocus();
     QTest::keyClick(window->findChild<QWidget*>("btnCalcClosing"), Qt::Key_Space);
     QCOMPARE(f1On("edtAF"), QString("closing-costs.html#closing-line-items"));
+    // So does the schedule's adjustable-rate panel.
+    window->gotoChosenCalculator(CalcId::Amort);
+    window->state().amort.cbAdjustable = true;
+    window->refreshPages();
+    QCOMPARE(f1On("edtArmMargin"), QString("adjustable-rate.html"));
 
     // The F1 item of the window's popup menu shows its key.
     auto* item = window->findChild<QAction*>("mnuPopHelp");

@@ -11,6 +11,10 @@
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 
+#include "calculators/CalculatorState.h"
+#include "calculators/amort/AdjustableRate.h"
+#include "calculators/amort/AmortCalculations.h"
+
 // The compiled help as the build leaves it: every page the project names is in it, every link
 // between pages and every reference of the contents and the index lands on a page and anchor
 // that exist, and the glossary holds the terms the calculators link to. The worked examples show
@@ -27,6 +31,7 @@ private slots:
     void glossaryDefinesFortyTerms();
     void workedExamplesShowTheWindowsFigures_data();
     void workedExamplesShowTheWindowsFigures();
+    void adjustableRateExampleIsThePages();
 
 private:
     QString page(const QString& file) const;
@@ -241,6 +246,42 @@ void TestHelpTopics::workedExamplesShowTheWindowsFigures() {
                          .arg(m.captured(3), m.captured(4), QString::fromStdString(field->text()));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// The worked example of the adjustable-rate topic gives the figures the sheet computes from the
+// panel's starting values.
+void TestHelpTopics::adjustableRateExampleIsThePages() {
+    const QString help = page("adjustable-rate.html");
+    QVERIFY(!help.isEmpty());
+    CalculatorState state;
+    AmortSheet& s = state.amort;
+    s.edtMortAmt = 200000;
+    s.edtIRate = 6;
+    s.edtNumPmts = 360;
+    s.cbAdjustable = true;
+    const QString rows[] = {"<td>Index stays as typed</td><td>8 %, 8 %, 8 %</td><td>%1</td><td>%2</td>",
+                            "<td>Worst case</td><td>8 %, 10 %, 11 %</td><td>%1</td><td>%2</td>",
+                            "<td>Best case</td><td>4 %, 2.75 %, 2.75 %</td><td>%1</td><td>%2</td>"};
+    for (ArmPath path : {ArmPath::IndexAsTyped, ArmPath::WorstCase, ArmPath::BestCase}) {
+        s.cbArmPath = path;
+        (void)Recalculate(s, state.prefs);
+        const QString row =
+            rows[static_cast<int>(path)].arg(QString::fromStdString(s.edtArmFirstChangePmt.text()),
+                                             QString::fromStdString(s.edtArmTotalInterest.text()));
+        QVERIFY2(help.contains(row), qPrintable(row));
+        QVERIFY(help.contains("<b>" + QString::fromStdString(s.edtArmMaxPmt.text()) + "</b>"));
+        QVERIFY(help.contains("payment <b>" + QString::number(s.edtArmMaxPmtAt.toInt()) + "</b>"));
+    }
+    QVERIFY(help.contains("<b>" + QString::fromStdString(s.edtAmortPayment.text()) + "</b>"));
+    QVERIFY(help.contains("<b>" + QString::fromStdString(s.grdAmortization[59][7]) + "</b>"));
+    s.cbArmPath = ArmPath::IndexAsTyped;
+    (void)Recalculate(s, state.prefs);
+    const QRegularExpressionMatch m =
+        QRegularExpression("costs (\\$[0-9,.]+) more .* fixed \\((\\$[0-9,.]+)\\)")
+            .match(QString::fromStdString(s.lblArmSentence));
+    QVERIFY2(m.hasMatch(), s.lblArmSentence.c_str());
+    QVERIFY(help.contains("<b>" + m.captured(2) + "</b>"));
+    QVERIFY(help.contains("costs " + m.captured(1) + " more"));
 }
 
 QTEST_GUILESS_MAIN(TestHelpTopics)

@@ -6,6 +6,7 @@
 
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
+#include "calculators/amort/AmortCalculations.h"
 #include "calculators/ecc/EccCalculations.h"
 #include "core/NumberText.h"
 #include "reports/GridCsv.h"
@@ -36,13 +37,13 @@ private slots:
     void a4HasItsOwnPaper();
     void scheduleCsvSumsToTheTotals();
     void csvQuotesAndPlainNumbers();
+    void adjustableRateInTheReportsAndCsv();
 
 private:
     CalculatorState s;
 };
 
 namespace {
-
 
 const PageFrame Frame{"Quillmere, 2.0.03", "https://www.example.com/",
                       QDateTime(QDate(2024, 3, 9), QTime(14, 5))};
@@ -101,9 +102,10 @@ void TestReports::everyPageHasItsReport_data() {
     QTest::newRow("Amort") << int(CalcId::Amort) << "Loan Amortization Schedule"
                            << "Preview of Amortization Schedule"
                            << "Payment Amount: $786.70";
-    QTest::newRow("ECC") << int(CalcId::ECC) << "Estimated Closing Costs"
-                         << "Preview of Estimated Closing Costs"
-                         << "TOTAL BUYER PAID FUNDS TO CLOSE $32,946.81";  // at the preferences' ratios, 28/36
+    QTest::newRow("ECC")
+        << int(CalcId::ECC) << "Estimated Closing Costs"
+        << "Preview of Estimated Closing Costs"
+        << "TOTAL BUYER PAID FUNDS TO CLOSE $32,946.81";  // at the preferences' ratios, 28/36
     QTest::newRow("RC") << int(CalcId::RC) << "Refinancing"
                         << "Preview of Refinancing"
                         << "TOTAL SAVED";
@@ -495,6 +497,47 @@ void TestReports::csvQuotesAndPlainNumbers() {
     const std::string csv =
         GridCsv({"a,b", "say \"hi\""}, {{"$1,234.56", "($5.00)"}, {"line\nbreak", "8.25%"}});
     QCOMPARE(csv, std::string("\"a,b\",\"say \"\"hi\"\"\"\r\n1234.56,-5.00\r\n\"line\nbreak\",8.25\r\n"));
+}
+
+// A 5/1 loan on its worst case: each row's rate in the schedule, the annual view and their CSV,
+// and the Loan Estimate's rate table with the results after the totals.
+void TestReports::adjustableRateInTheReportsAndCsv() {
+    AmortSheet& a = s.amort;
+    a.edtMortAmt = 200000;
+    a.edtIRate = 6;
+    a.cbAdjustable = true;
+    a.cbArmPath = ArmPath::WorstCase;
+    (void)Recalculate(a, s.prefs);
+    const QString text = Text(*AmortizationReport(a));
+    QVERIFY(text.contains(
+        " Total Total\n PMT Month Principal Interest Principal Interest Prepayment BALANCE Rate\n"));
+    QVERIFY(
+        text.contains(QRegularExpression("\\n 60 Feb 2029 [^\\n]* 6.000%\\n 61 Mar 2029 [^\\n]* 8.000%\\n")));
+    for (const char* line :
+         {"Adjustable Interest Rate (AIR) Table\n", "Index + Margin Expected index 5.250% + 2.750%\n",
+          "Minimum/Maximum Interest Rate 2.750%/11.000%\n", "First Change Beginning of payment 61\n",
+          "Subsequent Changes Every 12 months after the first change\n",
+          "Lifetime Limit 5.000% over the initial rate\n", "Highest Payment (Worst Case) $1,811.89\n",
+          "First Paid at Payment # 85\n"})
+        QVERIFY2(text.contains(line), line);
+    QVERIFY(text.indexOf("Adjustable Interest Rate") > text.indexOf("Total Prepayments"));
+    // The table and its results stand on one page.
+    const qsizetype air = text.indexOf("Adjustable Interest Rate");
+    QVERIFY(!text.mid(air, text.indexOf("On this path") - air).contains("Page "));
+
+    const QStringList monthly =
+        QString::fromStdString(MonthlyScheduleCsv(a)).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(monthly.front().endsWith(",Balance,Rate"));
+    QVERIFY2(monthly[61].startsWith("61,Mar 2029,") && monthly[61].endsWith(",8.000"),
+             qPrintable(monthly[61]));
+    QVERIFY(monthly[85].endsWith(",11.000"));
+    a.annualShown = true;
+    const QString annual = Text(*ReportOfPage(s, CalcId::Amort));
+    QVERIFY(annual.contains("Rate at\n"));
+    QVERIFY(annual.contains(QRegularExpression("\\n 6 Jan - Dec 2029 [^\\n]* 8.000%\\n")));
+    const QStringList years = QString::fromStdString(AnnualScheduleCsv(a)).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(years.front().endsWith(",Year-End Balance,Year-End Rate"));
+    QVERIFY(years[6].endsWith(",8.000"));
 }
 
 QTEST_MAIN(TestReports)

@@ -10,6 +10,7 @@
 #include "calculators/FieldRanges.h"
 #include "calculators/InputError.h"
 #include "calculators/PreferredValues.h"
+#include "calculators/amort/AdjustableRate.h"
 #include "core/ConversionError.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
@@ -212,6 +213,7 @@ std::vector<ScheduleTotal> ScheduleTotals(const AmortSheet& s) {
 
 void CheckAmort(const AmortSheet& s) {
     RequireInRange({&s.edtMortAmt, &s.edtIRate, &s.edtNumPmts});
+    CheckArm(s);
 }
 
 namespace {
@@ -244,11 +246,12 @@ int FirstPaymentMonth(const AmortSheet& s, const PreferredValues& prefs) {
     return month;
 }
 
-// The grids and the prepayment list from the engine's rows.
+// The grids, the prepayment list and an adjustable rate's figures from the engine's rows.
 void ShowSchedule(AmortSheet& s) {
     FillGrdAmortization(s);
     FillGrdAnnualAmortization(s);
     CreatePrepaymentList(s);
+    FillArmResults(s);
 }
 
 }  // namespace
@@ -262,6 +265,7 @@ Recalculation Recalculate(AmortSheet& s, const PreferredValues& prefs) {
         // The prepayments the schedule applied last (a document's rows, the panel's, ...).
         const auto prepayments = ReadPrepaymentList(s.memPrepayments);
         s.engine.Create(s.edtNumPmts.toInt(), s.edtMortAmt, s.edtIRate / 100, 12, month, s.edtYear.toInt());
+        ApplyAdjustableRate(s);
         if (!prepayments.empty()) {
             // All at once: one recomputation and at most one notice for numbers beyond the term.
             const PrepaymentResult applied = s.engine.SetPrepayments(prepayments);
@@ -276,6 +280,7 @@ Recalculation Recalculate(AmortSheet& s, const PreferredValues& prefs) {
         FillGrdAmortization(s);
         FillGrdAnnualAmortization(s);
         s.edtAmortPayment.clear();
+        ClearArmResults(s);
         result.error = std::current_exception();
     }
     return result;
@@ -405,6 +410,12 @@ ChartData AmortChart(const AmortSheet& s) {
                     BalanceWithoutPrepayments(s.engine, steps, "Without prepayments"),
                     CumulativeSeries(s.engine, steps, Cumulative::Interest, "Interest paid"),
                     CumulativeSeries(s.engine, steps, Cumulative::Principal, "Principal paid")};
+    if (!s.armRowRates.empty()) {
+        // The payment over time on the chosen path and on the worst case, on the right scale.
+        chart.series.push_back(PaymentSeries(s.engine, steps, "Payment"));
+        chart.series.push_back(PaymentSeries(s.armWorstCase, steps, "Payment, worst case"));
+        chart.series.back().dashed = true;  // over the chosen path's, which it may cover
+    }
     return chart;
 }
 
@@ -413,6 +424,7 @@ void NewAmortSchedule(AmortSheet& s) {
     s.grdAmortization.clear();
     s.grdAnnualAmortization.clear();
     s.memPrepayments.clear();
+    ClearArmResults(s);
 }
 
 void ResetAmort(CalculatorState& state, ValueSet set) {

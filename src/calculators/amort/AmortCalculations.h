@@ -100,7 +100,8 @@ void btnCancelClick(AmortSheet& sheet);
 void btnAnnualMonthlyClick(AmortSheet& sheet);
 
 // The schedule's chart, by payment or by loan year as the grid shows: the balance with and without
-// the prepayments the schedule holds, and the interest and principal paid so far.
+// the prepayments the schedule holds, and the interest and principal paid so far; with an
+// adjustable rate also the payment on the chosen path and on the worst case, on a scale of their own.
 ChartData AmortChart(const AmortSheet& sheet);
 
 // A new engine and no schedule rows (so no prepayments carry over into the next calculation).

@@ -1,6 +1,7 @@
 #include "calculators/amort/AmortModule.h"
 
 #include "calculators/CalculatorState.h"
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortCalculations.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr auto Of = &BoundValue<&CalculatorState::amort, Member>;
 
 const CalculatorModule& AmortModule() {
     using namespace Ranges;
+    // The index, margin and limits of an adjustable rate.
+    constexpr FieldRange ArmPercent{0, 30, FieldUnit::PercentAYear};
     static const CalculatorModule module{
         .id = CalcId::Amort,
         .pageName = "Amort",
@@ -57,6 +60,15 @@ const CalculatorModule& AmortModule() {
                 {"edtFromPmt", PaymentNo, 0, ZeroValue::Kept, Of<&AmortSheet::edtFromPmt>},
                 {"edtToPmt", PaymentNo, 0, ZeroValue::Kept, Of<&AmortSheet::edtToPmt>},
                 {"edtExtraAmount", Money13, 0, ZeroValue::Kept, Of<&AmortSheet::edtExtraAmount>},
+                {"edtArmFixedMonths", TermMonths, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmFixedMonths>},
+                {"edtArmAdjustMonths", FieldRange{1, 120, FieldUnit::Months}, 0, ZeroValue::Kept,
+                 Of<&AmortSheet::edtArmAdjustMonths>},
+                {"edtArmIndex", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmIndex>},
+                {"edtArmMargin", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmMargin>},
+                {"edtArmFirstCap", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmFirstCap>},
+                {"edtArmPeriodicCap", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmPeriodicCap>},
+                {"edtArmLifetimeCap", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmLifetimeCap>},
+                {"edtArmFloor", ArmPercent, 0, ZeroValue::Kept, Of<&AmortSheet::edtArmFloor>},
             },
         .namedValues = [](CalculatorState& s) { return AmortNamedValues(s.amort); },
         .chartName = "chtAmort",

@@ -1,5 +1,6 @@
 #include "calculators/amort/AmortSheet.h"
 
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
 
@@ -11,15 +12,19 @@ void LoadAmortValues(AmortSheet& s, bool samples, const StartDate& date) {
     s.edtAmortPayment = v(786.7);
     s.cbMonth = date.shortMonth;
     s.edtYear = date.year;
+    LoadArmValues(s);
 }
 
 std::vector<NamedValue> AmortNamedValues(AmortSheet& s) {
     using Mode = AmortSheet::PrepaymentMode;
-    return {
+    std::vector<NamedValue> values{
         IndexValue(
             "PrepaymentMode", 4, static_cast<int>(Mode::Range),
             [&s] { return static_cast<int>(s.prepaymentMode); },
             [&s](int index) { SelectPrepaymentMode(s, static_cast<Mode>(index)); }),
         ChoiceValue("cbExtraMonth", ShortMonthNames, "Dec", s.cbExtraMonth),
     };
+    for (NamedValue& v : ArmNamedValues(s))
+        values.push_back(std::move(v));
+    return values;
 }

@@ -1,6 +1,7 @@
 #include "pages/amort/AmortPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -18,12 +21,15 @@
 
 #include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
+#include "calculators/amort/AdjustableRate.h"
 #include "calculators/amort/AmortCalculations.h"
 #include "core/NumberText.h"
+#include "pages/amort/ArmRatesModel.h"
 #include "widgets/ChartView.h"
 #include "widgets/EventGuard.h"
 #include "widgets/FittedColumns.h"
 #include "widgets/GridCopy.h"
+#include "widgets/HelpContext.h"
 #include "widgets/MessageSink.h"
 #include "widgets/PlainCellDelegate.h"
 #include "widgets/PlainMessageBox.h"
@@ -33,24 +39,32 @@ namespace {
 
 // The widest text each column can hold: loans up to the amount field's capacity, rows up to 600
 // payments (50 years) and first payments up to the year 9999.
-const QStringList MonthlyWidest{"600",           "May 9999",       "$9,999,999.99", "$999,999.99",
-                                "$9,999,999.99", "$99,999,999.99", "$9,999,999.99", "$9,999,999.99"};
+const QStringList MonthlyWidest{"600",           "May 9999",      "$9,999,999.99",
+                                "$999,999.99",   "$9,999,999.99", "$99,999,999.99",
+                                "$9,999,999.99", "$9,999,999.99", "100.0000%"};
 const QStringList AnnualWidest{
-    "50", "Jan - Dec 9999", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99"};
+    "50", "Jan - Dec 9999", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99", "$9,999,999.99", "100.0000%"};
 constexpr int MinimumGridHeight = 100;
 
-QStringList MonthlyHeadings() {
-    return {"PMT",        "Month",  "Principal", "Interest", "Total Principal", "Total Interest",
-            "Prepayment", "Balance"};
+// With an adjustable rate each row shows its rate in a last column.
+QStringList MonthlyHeadings(bool rates = false) {
+    QStringList headings{"PMT",        "Month",  "Principal", "Interest", "Total Principal", "Total Interest",
+                         "Prepayment", "Balance"};
+    if (rates)
+        headings << "Rate";
+    return headings;
 }
 
-QStringList AnnualHeadings() {
-    return {"Year",
-            "Period",
-            "Total Annual Principal",
-            "Total Annual Interest",
-            "Total Annual Payment",
-            "Year-End Balance"};
+QStringList AnnualHeadings(bool rates = false) {
+    QStringList headings{"Year",
+                         "Period",
+                         "Total Annual Principal",
+                         "Total Annual Interest",
+                         "Total Annual Payment",
+                         "Year-End Balance"};
+    if (rates)
+        headings << "Year-End Rate";
+    return headings;
 }
 
 // While typing, the month text may only grow towards one of the twelve abbreviations; what is
@@ -124,11 +138,18 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     btnAnnualMonthly_ = button("btnAnnualMonthly", AnnualChartCaption, &AmortPage::btnAnnualMonthlyClick);
     buttons->addStretch();
     top->addLayout(buttons);
+    // Made after the buttons, so Tab goes from the first payment to "Create or Refresh Schedule".
+    cbAdjustable_ = new QCheckBox("Adjustable rate", this);
+    cbAdjustable_->setObjectName("cbAdjustable");
+    SetHint(cbAdjustable_, "The rate changes after an initial period, within its limits");
+    connect(cbAdjustable_, &QCheckBox::clicked, this, Guarded([this] { cbAdjustableClick(); }));
+    loan->addWidget(cbAdjustable_, 5, 1, Qt::AlignLeft);
     top->addWidget(createPrepaymentPanel());
     top->addStretch();
 
-    monthlyModel_ = new StringTableModel(s.grdAmortization, MonthlyHeadings(), this);
-    annualModel_ = new StringTableModel(s.grdAnnualAmortization, AnnualHeadings(), this);
+    // The grids show the sheet's rows, with the adjustable rate's column when there is one.
+    monthlyModel_ = new StringTableModel(shownMonthly_, MonthlyHeadings(), this);
+    annualModel_ = new StringTableModel(shownAnnual_, AnnualHeadings(), this);
     grdAmortization_ = createGrid("grdAmortization", monthlyModel_);
     grdAnnualAmortization_ = createGrid("grdAnnualAmortization", annualModel_);
     grdAmortization_->setAccessibleName("Monthly amortization schedule");
@@ -149,6 +170,7 @@ AmortPage::AmortPage(PageHost& host, QWidget* parent) : CalculatorPage(CalcId::A
     schedule->addWidget(monthly_, 3);
     schedule->addWidget(grdAnnualAmortization_, 3);
     schedule->addWidget(chtAmort_, 2);
+    layout->addWidget(createAdjustablePanel());
     layout->addLayout(schedule, 1);
     refreshControls();
 }
@@ -241,6 +263,91 @@ QWidget* AmortPage::createTotalsPanel() {
     return pnlAmortTotals_;
 }
 
+QWidget* AmortPage::createAdjustablePanel() {
+    AmortSheet& s = state().amort;
+    pnlAdjustable_ = new QFrame;
+    pnlAdjustable_->setObjectName("pnlAdjustable");
+    pnlAdjustable_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    HelpContext::Set(pnlAdjustable_, HelpContext::AdjustableRate);
+    // A band across the page: three captioned values a line, the table of one's own changes at
+    // the right.
+    auto* grid = new QGridLayout(pnlAdjustable_);
+    grid->addWidget(makePanelTitle("Adjustable Rate", pnlAdjustable_), 0, 0, 1, 7);
+    int at = 0;  // the next place, three to a line
+    auto place = [&](QWidget* caption, QWidget* value) {
+        grid->addWidget(caption, 1 + at / 3, (at % 3) * 2);
+        grid->addWidget(value, 1 + at / 3, (at % 3) * 2 + 1);
+        ++at;
+    };
+    // A changed term recomputes the schedule at once, silently; leaving a field names nothing
+    // that the field itself has not refused.
+    auto recalc = [this] { recalculate(); };
+    auto field = [&](const char* caption, MaskedValue& value, FieldBinder::Handler onLeft,
+                     MaskedEdit::Look look = MaskedEdit::Look::Entry) {
+        MaskedEdit* edit = makeField(value, std::move(onLeft), look);
+        place(Caption(caption, edit, pnlAdjustable_), edit);
+    };
+    field("Months at the Initial Rate", s.edtArmFixedMonths, recalc);
+    field("Months Between Changes", s.edtArmAdjustMonths, recalc);
+    field("Index (expected)", s.edtArmIndex, recalc);
+    field("Margin", s.edtArmMargin, recalc);
+    field("First Change Limit", s.edtArmFirstCap, recalc);
+    field("Later Change Limit", s.edtArmPeriodicCap, recalc);
+    field("Lifetime Limit over the Initial Rate", s.edtArmLifetimeCap, recalc);
+    field("Lowest Rate", s.edtArmFloor, recalc);
+
+    cbArmPath_ = new QComboBox(pnlAdjustable_);
+    cbArmPath_->setObjectName("cbArmPath");
+    for (const char* name : ArmPathNames)
+        cbArmPath_->addItem(name);
+    connect(cbArmPath_, &QComboBox::activated, this, Guarded([this] { cbArmPathChange(); }));
+    place(Caption("Rates After the Initial Period", cbArmPath_, pnlAdjustable_), cbArmPath_);
+
+    field("Payment After the First Change", s.edtArmFirstChangePmt, {}, MaskedEdit::Look::Result);
+    field("Highest Payment (Worst Case)", s.edtArmMaxPmt, {}, MaskedEdit::Look::Result);
+    field("First Paid at Payment #", s.edtArmMaxPmtAt, {}, MaskedEdit::Look::Result);
+    field("Total Interest", s.edtArmTotalInterest, {}, MaskedEdit::Look::Result);
+    lblArmSentence_ = new QLabel(pnlAdjustable_);
+    lblArmSentence_->setObjectName("lblArmSentence");
+    lblArmSentence_->setWordWrap(true);
+    lblArmSentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(lblArmSentence_, 1 + at / 3, (at % 3) * 2, 1, 6 - (at % 3) * 2);
+    const int lines = 1 + at / 3;
+
+    armRatesModel_ = new ArmRatesModel(
+        s.grdArmRates, [this] { return std::llround(state().amort.edtIRate.value() * 10000); },
+        Guarded([this] {
+            host().markModified();
+            recalculate();
+        }),
+        [this](const std::string& why) { host().messages().showInformation(why); }, this);
+    grdArmRates_ = new QTableView(pnlAdjustable_);
+    grdArmRates_->setObjectName("grdArmRates");
+    grdArmRates_->setAccessibleName("My own rate changes: from which payment, which rate");
+    grdArmRates_->setModel(armRatesModel_);
+    grdArmRates_->verticalHeader()->hide();
+    grdArmRates_->horizontalHeader()->setStretchLastSection(true);
+    grdArmRates_->setMinimumWidth(200);
+    // The band keeps its height whether or not the table shows.
+    QSizePolicy kept = grdArmRates_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    grdArmRates_->setSizePolicy(kept);
+    grid->addWidget(grdArmRates_, 1, 6, lines, 1);
+    grid->setColumnStretch(6, 1);
+
+    // Narrow windows scroll the band sideways rather than grow past the screen.
+    armScroll_ = new QScrollArea(this);
+    armScroll_->setObjectName("scrAdjustable");
+    armScroll_->setWidget(pnlAdjustable_);
+    armScroll_->setWidgetResizable(true);
+    armScroll_->setFrameShape(QFrame::NoFrame);
+    armScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    armScroll_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    armScroll_->setFixedHeight(pnlAdjustable_->sizeHint().height() +
+                               armScroll_->horizontalScrollBar()->sizeHint().height());
+    return armScroll_;
+}
+
 QTableView* AmortPage::createGrid(const char* name, StringTableModel* model) {
     auto* grid = new QTableView(this);
     grid->setObjectName(name);
@@ -304,14 +411,28 @@ void AmortPage::refreshControls() {
         totals_[i].second->setText(QString::fromStdString(totals[i].value));
     }
 
+    cbAdjustable_->setChecked(s.cbAdjustable);
+    armScroll_->setVisible(s.cbAdjustable);
+    cbArmPath_->setCurrentIndex(static_cast<int>(s.cbArmPath));
+    grdArmRates_->setVisible(s.cbArmPath == ArmPath::Custom);
+    lblArmSentence_->setText(QString::fromStdString(s.lblArmSentence));
+    if (shownArmRates_ != s.grdArmRates) {
+        shownArmRates_ = s.grdArmRates;
+        armRatesModel_->reload();
+    }
+
     bool reloaded = false;
-    if (shownMonthly_ != s.grdAmortization) {
-        shownMonthly_ = s.grdAmortization;
+    auto monthly = WithRates(s.grdAmortization, s.armRowRates);
+    if (shownMonthly_ != monthly) {
+        shownMonthly_ = std::move(monthly);
+        monthlyModel_->setHeaders(MonthlyHeadings(!s.armRowRates.empty()));
         monthlyModel_->reload();
         reloaded = true;
     }
-    if (shownAnnual_ != s.grdAnnualAmortization) {
-        shownAnnual_ = s.grdAnnualAmortization;
+    auto annual = WithRates(s.grdAnnualAmortization, s.armYearRates);
+    if (shownAnnual_ != annual) {
+        shownAnnual_ = std::move(annual);
+        annualModel_->setHeaders(AnnualHeadings(!s.armYearRates.empty()));
         annualModel_->reload();
         reloaded = true;
     }
@@ -330,6 +451,12 @@ void AmortPage::CalcAmortization() {
     for (const std::string& notice : result.notices)
         host().messages().showInformation(notice);
     result.raise();
+}
+
+void AmortPage::recalculate() {
+    (void)RecalculateCalculator(state(), CalcId::Amort);
+    allowPrintingIfScheduled();
+    refresh();
 }
 
 void AmortPage::allowPrintingIfScheduled() {
@@ -403,6 +530,19 @@ void AmortPage::btnCancelClick() {
 void AmortPage::btnAnnualMonthlyClick() {
     ::btnAnnualMonthlyClick(state().amort);
     refresh();
+}
+
+void AmortPage::cbAdjustableClick() {
+    state().amort.cbAdjustable = cbAdjustable_->isChecked();
+    host().markModified();
+    recalculate();
+}
+
+void AmortPage::cbArmPathChange() {
+    state().amort.cbArmPath =
+        static_cast<ArmPath>(std::clamp(cbArmPath_->currentIndex(), 0, ArmPathCount - 1));
+    host().markModified();
+    recalculate();
 }
 
 void AmortPage::enter() {

@@ -5,17 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "core/RateSchedule.h"
 #include "widgets/CalculatorPage.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTableView;
 class ChartView;
 class FittedColumns;
 class StringTableModel;
+class ArmRatesModel;
 
 // The loan amortization schedule: the loan, its first payment month and year, the monthly grid or
 // the annual view, and the prepayment panel.
@@ -40,6 +44,9 @@ public:
     void btnRemoveClick();
     void btnCancelClick();
     void btnAnnualMonthlyClick();
+    // The adjustable rate: the box, the path and the borrower's table recalculate silently.
+    void cbAdjustableClick();
+    void cbArmPathChange();
 
 protected:
     void refreshControls() override;
@@ -47,11 +54,14 @@ protected:
 private:
     QWidget* createPrepaymentPanel();
     QWidget* createTotalsPanel();
+    QWidget* createAdjustablePanel();
     QTableView* createGrid(const char* name, StringTableModel* model);
     // Both grids' columns fitted to their texts again.
     void setColumnWidths();
     // Printing follows whether there is a schedule to print.
     void allowPrintingIfScheduled();
+    // The schedule made again silently: the adjustable rate's box, path, fields and table.
+    void recalculate();
 
     MaskedEdit *edtMortAmt_ = nullptr, *edtIRate_ = nullptr, *edtNumPmts_ = nullptr,
                *edtAmortPayment_ = nullptr, *edtYear_ = nullptr, *edtFromPmt_ = nullptr, *edtToPmt_ = nullptr;
@@ -72,4 +82,13 @@ private:
     // What the grids showed at the last refresh: a refresh that changes nothing keeps the
     // scroll position and selection.
     std::vector<std::vector<std::string>> shownMonthly_, shownAnnual_;
+
+    QCheckBox* cbAdjustable_ = nullptr;
+    QFrame* pnlAdjustable_ = nullptr;
+    QScrollArea* armScroll_ = nullptr;  // holds pnlAdjustable_
+    QComboBox* cbArmPath_ = nullptr;
+    QTableView* grdArmRates_ = nullptr;
+    ArmRatesModel* armRatesModel_ = nullptr;
+    QLabel* lblArmSentence_ = nullptr;
+    RateSchedule shownArmRates_;
 };
