@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kPayment = 0, kRate = 1;
+// The payment number's column; the other is the rate.
+constexpr int kPayment = 0;
 
 }  // namespace
 

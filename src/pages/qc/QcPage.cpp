@@ -61,7 +61,7 @@ QWidget* QcPage::createMissingTab() {
         {&edtN_, &s.edtN, "Number of Payments", QcSheet::Missing::NumberOfPayments}};
     for (auto [edit, value, name, which] : fields) {
         MaskedEdit** self = edit;
-        *edit = makeField(*value, [this, self, which] {
+        *edit = makeField(*value, [this, self, which = which] {
             if (!(*self)->userEdited())
                 return;
             MissingTabFieldEdited(state().qc, which);
