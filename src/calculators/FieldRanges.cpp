@@ -133,9 +133,9 @@ std::string FieldRange::rangeText() const {
 
 std::optional<FieldRange> RangeOf(std::string_view name) {
     for (const CalculatorModule& module : Modules()) {
-        for (const FieldSpec& spec : module.fields) {
-            if (spec.range && spec.name == name)
-                return spec.range;
+        for (const FieldSpec& entry : module.fields) {
+            if (entry.range && entry.name == name)
+                return entry.range;
         }
     }
     auto it = std::find_if(Table.begin(), Table.end(), [name](const Entry& e) { return e.name == name; });
@@ -147,9 +147,9 @@ std::optional<FieldRange> RangeOf(std::string_view name) {
 std::vector<std::string_view> RangedNames() {
     std::vector<std::string_view> names;
     for (const CalculatorModule& module : Modules()) {
-        for (const FieldSpec& spec : module.fields) {
-            if (spec.range)
-                names.push_back(spec.name);
+        for (const FieldSpec& entry : module.fields) {
+            if (entry.range)
+                names.push_back(entry.name);
         }
     }
     for (const Entry& e : Table)

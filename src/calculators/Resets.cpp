@@ -5,9 +5,9 @@
 
 namespace {
 
-void WriteZeroValue(const FieldSpec& spec, CalculatorState& state) {
-    const StateValue v = spec.value(state);
-    switch (spec.zero) {
+void WriteZeroValue(const FieldSpec& entry, CalculatorState& state) {
+    const StateValue v = entry.value(state);
+    switch (entry.zero) {
         case ZeroValue::Zero:
             if (v.field)
                 v.field->set(0);
@@ -50,8 +50,8 @@ void ResetAllToZero(CalculatorState& state, PreferredReset preferred) {
     p.Year = state.date.year;
 
     for (const CalculatorModule& module : Modules()) {
-        for (const FieldSpec& spec : module.fields)
-            WriteZeroValue(spec, state);
+        for (const FieldSpec& entry : module.fields)
+            WriteZeroValue(entry, state);
     }
     for (const CalculatorModule& module : Modules()) {
         if (module.afterZeroAll)

@@ -46,14 +46,14 @@ std::vector<StateValue> StateValues(CalculatorState& state) {
     std::vector<StateValue> lines(FixedLineCount);
     std::vector<bool> filled(FixedLineCount);
     for (const CalculatorModule& module : Modules()) {
-        for (const FieldSpec& spec : module.fields) {
-            if (spec.line == 0)
+        for (const FieldSpec& entry : module.fields) {
+            if (entry.line == 0)
                 continue;
-            const auto at = static_cast<size_t>(spec.line - 1);
-            if (spec.line < 0 || spec.line > FixedLineCount || filled[at])
+            const auto at = static_cast<size_t>(entry.line - 1);
+            if (entry.line < 0 || entry.line > FixedLineCount || filled[at])
                 throw std::logic_error(std::string("document line taken twice or out of the layout: ") +
-                                       spec.name);
-            lines[at] = spec.value(state);
+                                       entry.name);
+            lines[at] = entry.value(state);
             filled[at] = true;
         }
     }

@@ -72,8 +72,8 @@ void TestFieldRanges::everyNamedFieldExists() {
     // other names are the preferences file's keys.
     std::set<std::string> fields;
     for (const CalculatorModule& module : Modules()) {
-        for (const FieldSpec& spec : module.fields)
-            fields.insert(spec.name);
+        for (const FieldSpec& entry : module.fields)
+            fields.insert(entry.name);
     }
     PrefsSheet p;
     for (const MaskedValue* v :

@@ -45,10 +45,10 @@ void TestModules::fieldsAreBoundToTheirValues() {
     CalculatorState state;
     std::set<std::string> seen;
     for (const CalculatorModule& m : Modules()) {
-        for (const FieldSpec& spec : m.fields) {
-            QVERIFY2(seen.insert(spec.name).second, spec.name);
-            const StateValue v = spec.value(state);
-            QCOMPARE(std::string(v.name), std::string(spec.name));
+        for (const FieldSpec& entry : m.fields) {
+            QVERIFY2(seen.insert(entry.name).second, entry.name);
+            const StateValue v = entry.value(state);
+            QCOMPARE(std::string(v.name), std::string(entry.name));
         }
     }
     QVERIFY(seen.size() > 200);
@@ -69,9 +69,9 @@ void TestModules::fixedLinesFillTheLayout() {
 
 void TestModules::rangesComeFromTheFields() {
     for (const CalculatorModule& m : Modules()) {
-        for (const FieldSpec& spec : m.fields) {
-            if (spec.range)
-                QCOMPARE(RangeOf(spec.name)->max, spec.range->max);
+        for (const FieldSpec& entry : m.fields) {
+            if (entry.range)
+                QCOMPARE(RangeOf(entry.name)->max, entry.range->max);
         }
     }
     QCOMPARE(RangeOf("DefaultCalc")->max, double(CalculatorCount - 1));

@@ -93,14 +93,14 @@ QString FirstDifference(const QStringList& shown, const QStringList& fresh) {
 void DrawInputs(CalculatorState& state, const CalculatorModule& module, std::mt19937& random) {
     std::uniform_real_distribution<double> factor(0.5, 1.5);
     std::bernoulli_distribution move(2.0 / 3);
-    for (const FieldSpec& spec : module.fields) {
-        if (!spec.range)
+    for (const FieldSpec& entry : module.fields) {
+        if (!entry.range)
             continue;  // a result
-        MaskedValue* field = spec.value(state).field;
+        MaskedValue* field = entry.value(state).field;
         if (!field || !move(random))
             continue;
         double value = field->value() * factor(random);
-        value = std::clamp(value, spec.range->min, spec.range->max);
+        value = std::clamp(value, entry.range->min, entry.range->max);
         if (field->isCount())
             value = std::round(value);
         field->set(value);
@@ -118,9 +118,9 @@ void DrawInputs(CalculatorState& state, const CalculatorModule& module, std::mt1
 
 // A field left without typing: the page keeps the value its text shows.
 void LeaveEveryField(CalculatorState& state, const CalculatorModule& module) {
-    for (const FieldSpec& spec : module.fields) {
-        MaskedValue* field = spec.value(state).field;
-        if (spec.range && field && !field->blank())
+    for (const FieldSpec& entry : module.fields) {
+        MaskedValue* field = entry.value(state).field;
+        if (entry.range && field && !field->blank())
             field->set(field->value());
     }
 }

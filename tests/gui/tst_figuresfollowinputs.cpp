@@ -29,10 +29,10 @@ namespace {
 // Each field of the page as it shows, but the one being edited.
 QStringList Shown(TfrmMain& w, CalcId id) {
     QStringList shown;
-    for (const FieldSpec& spec : ModuleOf(id).fields) {
-        auto* edit = w.page(id)->findChild<MaskedEdit*>(spec.name);
+    for (const FieldSpec& entry : ModuleOf(id).fields) {
+        auto* edit = w.page(id)->findChild<MaskedEdit*>(entry.name);
         if (edit && edit->isVisible() && !edit->hasFocus())
-            shown << QString(spec.name) + " " + edit->text();
+            shown << QString(entry.name) + " " + edit->text();
     }
     return shown;
 }
@@ -42,15 +42,15 @@ QStringList Fresh(TfrmMain& w, CalcId id) {
     CalculatorState fresh = w.state();
     RecalculateAll(fresh);
     QStringList shown;
-    for (const FieldSpec& spec : ModuleOf(id).fields) {
-        auto* edit = w.page(id)->findChild<MaskedEdit*>(spec.name);
+    for (const FieldSpec& entry : ModuleOf(id).fields) {
+        auto* edit = w.page(id)->findChild<MaskedEdit*>(entry.name);
         if (!edit || !edit->isVisible() || edit->hasFocus())
             continue;
-        QString text = QString::fromStdString(spec.value(fresh).field->text());
+        QString text = QString::fromStdString(entry.value(fresh).field->text());
         // Savings that never repay the costs show no break-even month.
         if (edit->objectName() == "edtRefiBreakEven" && fresh.rc.refiBreakEvenNever)
             text.clear();
-        shown << QString(spec.name) + " " + text;
+        shown << QString(entry.name) + " " + text;
     }
     return shown;
 }

@@ -182,9 +182,9 @@ const CalculatorModule* ModuleOfTopic(const QString& topic) {
 }
 
 const FieldSpec* FieldOf(const CalculatorModule& module, const QString& name) {
-    for (const FieldSpec& spec : module.fields) {
-        if (name == spec.name)
-            return &spec;
+    for (const FieldSpec& entry : module.fields) {
+        if (name == entry.name)
+            return &entry;
     }
     return nullptr;
 }
@@ -223,13 +223,13 @@ void TestHelpTopics::workedExamplesShowTheWindowsFigures() {
     const QRegularExpression mark("<(\\w+)[^>]*data-(input|field)=\"(\\w+)\"[^>]*>([^<]*)</\\1>");
     QList<QRegularExpressionMatch> results;
     for (const auto& m : mark.globalMatch(example)) {
-        const FieldSpec* spec = FieldOf(module, m.captured(3));
-        QVERIFY2(spec, qPrintable(topic + ": no field " + m.captured(3)));
+        const FieldSpec* entry = FieldOf(module, m.captured(3));
+        QVERIFY2(entry, qPrintable(topic + ": no field " + m.captured(3)));
         if (m.captured(2) == "field") {
             results << m;
             continue;
         }
-        const StateValue value = spec->value(state);
+        const StateValue value = entry->value(state);
         if (value.text)
             *value.text = m.captured(4).toStdString();
         else
