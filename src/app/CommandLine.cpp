@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/BuildInfo.h"
+#include "printing/PdfCommand.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Parser {
     QCommandLineOption version{{"v", "version"}, "Print the program's name and version and exit."};
     QCommandLineOption pdf{"pdf",
                            "Write the report of <page> for <document.qlm> to <out.pdf> without a window. "
-                           "Pages: MQ LS Amort AmortAnnual ECC RC RVB BW PPC HSP.",
+                           "Pages: " + PdfPageNames() + ".",
                            "page"};
     QCommandLineOption pageSize{"page-size", "The paper of --pdf: Letter (the default) or A4.", "size"};
 

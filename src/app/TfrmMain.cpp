@@ -268,10 +268,10 @@ void TfrmMain::gotoChosenCalculator(CalcId id) {
     }
     EnableMnuCalcItems();
     menus_->enableCalculator(id, false);
-    if (id == CalcId::QC)
-        DisallowPrinting();
-    else
+    if (ModuleOf(id).printed)
         AllowPrinting();
+    else
+        DisallowPrinting();
     current_ = id;
     nbkMain_->setCurrentWidget(page(id));
     toolBar_->btnReset->setEnabled(true);

@@ -16,8 +16,9 @@ struct CalculatorState;
 // Everything the program knows of one calculator beyond its page: names and captions, help,
 // its reset, the control its reset focuses, and its fields. Each calculator's model folder exports
 // one (BwModule() in calculators/bw/BwModule.h); Modules() holds them in the order of CalcId, and
-// the menus, shortcuts, ranges, document lines, resets, help topics and the command-line pages
-// read them from there. The page itself comes from the app layer's factory table.
+// the menus, shortcuts, ranges, document lines, resets, help topics, printing and the
+// command-line pages read them from there. The page itself comes from the app layer's factory
+// table.
 struct CalculatorModule {
     CalcId id;
     const char* pageName;       // "Menu", "QC", ... names the calculator everywhere
@@ -34,6 +35,9 @@ struct CalculatorModule {
     int helpContext;
     const char* helpTopic;   // its page in the compiled help
     const char* focusField;  // the objectName its reset focuses; empty for the menu
+    // Whether it prints a report (print, preview, PDF export, --pdf) and exports a CSV of its grid.
+    bool printed = true;
+    bool exportsCsv = false;
 
     // Its zero or sample values; nothing for the menu. The recalculation follows.
     void (*reset)(CalculatorState&, ValueSet) = nullptr;

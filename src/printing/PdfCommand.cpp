@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -30,23 +31,10 @@ namespace {
 const char* const UsageLine =
     "usage: quillmere --pdf <Page> <document.qlm> <out.pdf> [--page-size A4|Letter]\n";
 
-// Every calculator's page name, and the annual view after the schedule's.
-std::string PageNames() {
-    std::string names = "pages:";
-    for (const CalculatorModule& module : Modules()) {
-        if (module.id == CalcId::Menu)
-            continue;
-        names += std::string(" ") + module.pageName;
-        if (module.id == CalcId::Amort)
-            names += " AmortAnnual";
-    }
-    return names + "\n";
-}
-
 int Fail(PdfExit code, const QString& message) {
     std::fprintf(stderr, "quillmere: %s\n", message.toLocal8Bit().constData());
     if (code == PdfExit::Usage)
-        std::fprintf(stderr, "%s%s", UsageLine, PageNames().c_str());
+        std::fprintf(stderr, "%spages: %s\n", UsageLine, qPrintable(PdfPageNames()));
     return static_cast<int>(code);
 }
 
@@ -152,4 +140,16 @@ int RunPdfCommand(int argc, char** argv, const PdfRequest& request) {
         return Fail(PdfExit::NotWritten, "cannot write " + a.output + ": " + e.what());
     }
     return static_cast<int>(PdfExit::Written);
+}
+
+QString PdfPageNames() {
+    QStringList names;
+    for (const CalculatorModule& module : Modules()) {
+        if (!module.printed)
+            continue;
+        names << module.pageName;
+        if (module.id == CalcId::Amort)
+            names << "AmortAnnual";
+    }
+    return names.join(' ');
 }

@@ -19,3 +19,7 @@ struct PdfRequest {
 // Runs it, with messages on stderr; returns the exit code. `argc` and `argv` go to the
 // application object, which needs no display.
 int RunPdfCommand(int argc, char** argv, const PdfRequest& request);
+
+// The pages the command prints, as it takes their names: every calculator that prints a report,
+// and the schedule's annual view after the schedule ("MQ LS Amort AmortAnnual ...").
+QString PdfPageNames();

@@ -15,7 +15,6 @@
 #include "document/DocumentError.h"
 #include "document/DocumentFile.h"
 #include "printing/TfrmPreview.h"
-#include "reports/GridCsv.h"
 #include "reports/ReportLayouts.h"
 #include "reports/ReportRenderer.h"
 #include "widgets/EventGuard.h"
@@ -121,15 +120,7 @@ void ReportPrinting::exportPreviewPdf() {
 }
 
 std::optional<std::string> ReportPrinting::currentCsv() const {
-    const CalculatorState& s = host_.state();
-    switch (host_.currentCalculator()) {
-        case CalcId::Amort:
-            return s.amort.annualShown ? AnnualScheduleCsv(s.amort) : MonthlyScheduleCsv(s.amort);
-        case CalcId::LS:
-            return LoanSpreadCsv(s.ls);
-        default:
-            return std::nullopt;
-    }
+    return CsvOfPage(host_.state(), host_.currentCalculator());
 }
 
 bool ReportPrinting::writeCsv(const QString& path) {
@@ -154,9 +145,9 @@ void ReportPrinting::addFileMenuItems(QMenu* file, QAction* before) {
     connect(csv, &QAction::triggered, this, Guarded([this] { mnuFileExportCsvClick(); }));
     file->insertActions(before, {pdf, csv});
     auto follow = [this, pdf, csv] {
-        const CalcId page = host_.currentCalculator();
-        pdf->setEnabled(page != CalcId::Menu && page != CalcId::QC);
-        csv->setEnabled(page == CalcId::Amort || page == CalcId::LS);
+        const CalculatorModule& page = ModuleOf(host_.currentCalculator());
+        pdf->setEnabled(page.printed);
+        csv->setEnabled(page.exportsCsv);
     };
     follow();
     connect(file, &QMenu::aboutToShow, this, follow);

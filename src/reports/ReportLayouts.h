@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calculators/CalculatorId.h"
 #include "reports/Report.h"
@@ -20,6 +21,9 @@ struct RvbSheet;
 // none, and a schedule that has not been computed prints nothing. "Amort" prints the annual
 // schedule while the annual view is showing.
 std::optional<Report> ReportOfPage(const CalculatorState& state, CalcId page);
+// The CSV of the page's grid as the page shows it ("Amort" its annual view while showing), or
+// nothing for a page without one.
+std::optional<std::string> CsvOfPage(const CalculatorState& state, CalcId page);
 
 // The schedules print their grid's rows as the grid shows them; nothing when row 1 is not
 // payment "1".

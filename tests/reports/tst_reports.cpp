@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "calculators/CalculatorModule.h"
 #include "calculators/CalculatorState.h"
 #include "calculators/Resets.h"
 #include "calculators/amort/AmortCalculations.h"
@@ -21,6 +22,7 @@ private slots:
     void init();
     void everyPageHasItsReport_data();
     void everyPageHasItsReport();
+    void modulesSayWhatPrints();
     void scheduleBreaksBetweenRowsWithHeaderOnEveryPage();
     void annualScheduleAndNoScheduleNoReport();
     void loanSpreadTitlesAndHeader_data();
@@ -199,6 +201,15 @@ void TestReports::annualScheduleAndNoScheduleNoReport() {
     QVERIFY(!AmortizationReport(s.amort));
     QVERIFY(!ReportOfPage(s, CalcId::QC));
     QVERIFY(!ReportOfPage(s, CalcId::Menu));
+}
+
+// Print, the export menu items and --pdf follow the modules: a module says it prints exactly when
+// its page has a report of the samples, and exports a CSV exactly when its page has one.
+void TestReports::modulesSayWhatPrints() {
+    for (const CalculatorModule& module : Modules()) {
+        QVERIFY2(ReportOfPage(s, module.id).has_value() == module.printed, module.pageName);
+        QVERIFY2(CsvOfPage(s, module.id).has_value() == module.exportsCsv, module.pageName);
+    }
 }
 
 void TestReports::loanSpreadTitlesAndHeader_data() {

@@ -32,6 +32,7 @@ const CalculatorModule& AmortModule() {
         .helpContext = 50,
         .helpTopic = "amortization.html",
         .focusField = "edtMortAmt",
+        .exportsCsv = true,
         .reset = ResetAmort,
         // The schedule always follows its zeroed fields, whatever page shows: a zero loan has none.
         .afterZeroAll = [](CalculatorState& s) { NewAmortSchedule(s.amort); },

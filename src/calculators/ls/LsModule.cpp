@@ -29,6 +29,7 @@ const CalculatorModule& LsModule() {
         .helpContext = 40,
         .helpTopic = "loan-spread.html",
         .focusField = "edtLoan",
+        .exportsCsv = true,
         .reset = ResetLS,
         .afterZeroAll = [](CalculatorState& s) { SelectLoanSpreadCalculation(s.ls, 0); },
         .recalculate = [](CalculatorState& s) { return Recalculate(s.ls, s.prefs); },

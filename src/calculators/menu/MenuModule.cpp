@@ -20,6 +20,7 @@ const CalculatorModule& MenuModule() {
         .helpContext = 5,
         .helpTopic = "main-window.html",
         .focusField = "",
+        .printed = false,
         .fields =
             {
                 {"DefaultValueSet", Calculated, 1, ZeroValue::Preferred,

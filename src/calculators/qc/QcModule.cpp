@@ -29,6 +29,7 @@ const CalculatorModule& QcModule() {
         .helpContext = 20,
         .helpTopic = "quick-calculators.html",
         .focusField = "nbkQuickCalc",
+        .printed = false,
         .reset = ResetQC,
         .recalculate = [](CalculatorState& s) { return Recalculate(s.qc, s.prefs); },
         .fields =
